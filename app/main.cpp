@@ -1,0 +1,12 @@
+#include "app/MainWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Bexoran"));
+    MainWindow window;
+    window.show();
+    return QApplication::exec();
+}
