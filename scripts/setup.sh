@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev
+    qt6-base-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     libeigen3-dev libboost-math-dev
     fonts-ipafont-gothic fonts-ipafont-mincho
@@ -31,4 +31,4 @@ fi
 
 echo "Installing: ${missing[*]}"
 run apt-get update -qq
-run env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+run env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
