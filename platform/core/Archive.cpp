@@ -105,9 +105,9 @@ void Archive::writeDate(std::int32_t status, double oleDate)
     writeDouble(oleDate);
 }
 
-void Archive::writeOptional(bool isSet, double value)
+void Archive::writeOptional(std::int32_t setFlag, double value)
 {
-    writeInt32(isSet ? 1 : 0);
+    writeInt32(setFlag);
     writeDouble(value);
 }
 
@@ -250,13 +250,13 @@ bool Archive::readDate(std::int32_t &status, double &oleDate, const char *field)
     return true;
 }
 
-bool Archive::readOptional(bool &isSet, double &value, const char *field)
+bool Archive::readOptional(std::int32_t &setFlag, double &value, const char *field)
 {
     std::int32_t flag;
     double d;
     if (!readInt32(flag, field) || !readDouble(d, field))
         return false;
-    isSet = flag != 0;
+    setFlag = flag;
     value = d;
     return true;
 }

@@ -35,7 +35,8 @@ public:
     // 0xFF 0xFFFF and a uint32 (0xFFFFFFFF and a uint64 beyond that), then the bytes.
     void writeText(std::string_view cp932);
     void writeDate(std::int32_t status, double oleDate);
-    void writeOptional(bool isSet, double value);
+    // The set flag is stored as given (1 present, 0 empty).
+    void writeOptional(std::int32_t setFlag, double value);
     void writeBytes(std::string_view raw);
     // The bytes stored so far.
     const std::string &storedBytes() const { return m_buffer; }
@@ -50,8 +51,9 @@ public:
     // lone surrogate included).
     [[nodiscard]] bool readText(std::string &cp932, const char *field);
     [[nodiscard]] bool readDate(std::int32_t &status, double &oleDate, const char *field);
-    // Any non-zero flag counts as set, as the framework's BOOL does.
-    [[nodiscard]] bool readOptional(bool &isSet, double &value, const char *field);
+    // The set flag comes back as stored; a caller treats any non-zero flag as set, as the
+    // framework's BOOL does.
+    [[nodiscard]] bool readOptional(std::int32_t &setFlag, double &value, const char *field);
     [[nodiscard]] bool readBytes(std::size_t count, std::string &raw, const char *field);
     // Reads an int32 count of items that take at least `minItemBytes` bytes each; fails, without
     // consuming, when it is negative, above `maxCount`, or more than the bytes left can hold.

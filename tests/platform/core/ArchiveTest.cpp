@@ -32,7 +32,7 @@ TEST(Archive, StoresNumbersLittleEndian)
     ar.writeInt32(-2);
     ar.writeUInt32(0x01020304u);
     ar.writeDouble(1.0);
-    ar.writeOptional(true, -0.0);
+    ar.writeOptional(1, -0.0);
     ar.writeDate(2, 0.5);
     EXPECT_EQ(ar.storedBytes(),
               bytesOf({0xFE, 0xFF, 0xFF, 0xFF, 0x04, 0x03, 0x02, 0x01,
@@ -208,22 +208,22 @@ TEST(Archive, FailureIsStickyAndNamesTheOffset)
 TEST(Archive, OptionalAndDateRoundTrip)
 {
     Archive out;
-    out.writeOptional(false, 3.5);
+    out.writeOptional(0, 3.5);
     out.writeDate(1, 45000.25);
     Archive in(out.storedBytes());
-    bool set = true;
+    std::int32_t set = 5;
     double v = 0, d = 0;
     std::int32_t status = 0;
     ASSERT_TRUE(in.readOptional(set, v, "optional"));
     ASSERT_TRUE(in.readDate(status, d, "date"));
-    EXPECT_FALSE(set);
+    EXPECT_EQ(set, 0);
     EXPECT_EQ(v, 3.5);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(d, 45000.25);
 
-    // A set flag other than 1 still counts as set.
+    // A flag other than 0 and 1 comes back as stored.
     const std::string flagged = bytesOf({7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     Archive in2(flagged);
     ASSERT_TRUE(in2.readOptional(set, v, "optional"));
-    EXPECT_TRUE(set);
+    EXPECT_EQ(set, 7);
 }
