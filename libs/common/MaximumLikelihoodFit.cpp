@@ -88,7 +88,8 @@ void writeProgressHead(ProgressFile &file, const char *title, int rows,
 }
 
 int runFit(const FitModel &model, const Eigen::VectorXd &start, const FitOptions &options,
-           ProgressFile &progress, int firstEstimateCell, double *results)
+           ProgressFile &progress, int firstEstimateCell, double *results,
+           Eigen::VectorXd *estimate)
 {
     const int p = model.parameterCount();
     if (model.usedRows() < p)
@@ -132,6 +133,8 @@ int runFit(const FitModel &model, const Eigen::VectorXd &start, const FitOptions
         results[firstEstimateCell + p + i] = t;
         results[firstEstimateCell + 2 * p + i] = std::erfc(std::fabs(t) / std::sqrt(2.0));
     }
+    if (estimate)
+        *estimate = outcome.estimate;
     return FitOk;
 }
 

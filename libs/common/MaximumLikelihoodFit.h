@@ -62,8 +62,10 @@ void writeProgressHead(ProgressFile &file, const char *title, int rows,
 // log-likelihood, 4 AIC, then from firstEstimateCell the P estimates, their asymptotic t values
 // and two-sided normal p values. Returns the status; on a non-zero status the result cells
 // are left as they were. Status 25 when the model has fewer used rows than parameters.
+// With `estimate`, the working parameters at the maximum are stored there on success.
 int runFit(const FitModel &model, const Eigen::VectorXd &start, const FitOptions &options,
-           ProgressFile &progress, int firstEstimateCell, double *results);
+           ProgressFile &progress, int firstEstimateCell, double *results,
+           Eigen::VectorXd *estimate = nullptr);
 
 // Writes the closing status line and closes the file; returns 10 when the file could not be
 // written completely and `status` was 0, `status` otherwise.

@@ -29,6 +29,12 @@ write_fixture <- function(file, data, initial, options, est, se, loglik, extra =
 }
 
 glm_ctl <- glm.control(epsilon = 1e-15, maxit = 100)
+# glm's covariance uses the weights of its last iteration, taken one step before the final
+# coefficients; a second run started at the converged coefficients makes that step vanish.
+glm2 <- function(formula) {
+  fit <- glm(formula, family = binomial, control = glm_ctl)
+  glm(formula, family = binomial, control = glm_ctl, start = coef(fit))
+}
 sv_ctl <- survreg.control(rel.tolerance = 1e-14, maxiter = 500)
 rho <- 1e-7; dinv <- 1e-11
 
@@ -48,7 +54,7 @@ eta <- 0.4 + 0.9 * x[, 1] - 0.7 * x[, 2] + 0.5 * x[, 3]
 y <- ifelse(runif(n) < plogis(eta), 1, 2)
 y[c(5, 77, 300)] <- 0
 keep <- y != 0
-fit <- glm(I(y[keep] == 1) ~ x[keep, ], family = binomial, control = glm_ctl)
+fit <- glm2(I(y[keep] == 1) ~ x[keep, ])
 b <- coef(fit); V <- vcov(fit); ord <- c(2, 3, 4, 1)
 write_fixture("logit_model.txt", cbind(y, x), c(0, 2, 1, 1, 1),
               c(4, 1, 500, 0, 1, rho, dinv, 0, 2), b[ord], sqrt(diag(V))[ord],
@@ -61,7 +67,7 @@ bids <- c(500, 1000, 2000, 4000, 8000)
 bid <- sample(bids, n, replace = TRUE)
 wtp <- rlogis(n, 2500, 1200)
 y <- ifelse(wtp > bid, 1, 2)
-fit <- glm(I(y == 1) ~ bid, family = binomial, control = glm_ctl)
+fit <- glm2(I(y == 1) ~ bid)
 b <- coef(fit); V <- vcov(fit); ord <- c(2, 1)
 write_fixture("logistic_single.txt", cbind(y, bid), c(0, 2, -0.001),
               c(2, 1000, 500, 0, 1, rho, dinv, 0, 1), b[ord], sqrt(diag(V))[ord],
@@ -72,7 +78,7 @@ set.seed(303)
 n <- 300
 x <- cbind(rnorm(n), rnorm(n))
 y <- ifelse(runif(n) < plogis(1.2 * x[, 1] - 0.6 * x[, 2]), 1, 2)
-fit <- glm(I(y == 1) ~ x - 1, family = binomial, control = glm_ctl)
+fit <- glm2(I(y == 1) ~ x - 1)
 write_fixture("logistic_noconstant.txt", cbind(y, x), c(0, 0, 1, 1),
               c(2, 1, 500, 0, 0, rho, dinv, 0, 1), coef(fit), sqrt(diag(vcov(fit))),
               as.numeric(logLik(fit)), binary_extra(fit, as.numeric(y == 1), 2))
