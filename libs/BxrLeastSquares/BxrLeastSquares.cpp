@@ -1,5 +1,7 @@
 #include "libs/BxrLeastSquares/BxrLeastSquares.h"
 
+#include "libs/common/DataMatrix.h"
+
 #define BOOST_MATH_DOMAIN_ERROR_POLICY errno_on_error
 #define BOOST_MATH_OVERFLOW_ERROR_POLICY errno_on_error
 #define BOOST_MATH_EVALUATION_ERROR_POLICY errno_on_error
@@ -13,8 +15,6 @@
 
 namespace {
 
-constexpr int Stride = 20001;
-constexpr int MaxRows = 20000;
 constexpr int FirstParameterColumn = 3;
 constexpr int MaxParameters = 25;
 constexpr double RankTolerance = 1e-7;
@@ -48,14 +48,14 @@ double twoSidedT(double t, double df)
 
 int fit(const double *data, const double *options, double *results)
 {
-    const double nCell = data[0];
+    const DataMatrix matrix(data);
+    const int n = matrix.rowCount();
     const double cCell = options[0];
     const double scale = options[1];
     const bool constant = options[2] != 0.0;
-    if (!wholeNumberIn(nCell, 1, MaxRows) || !wholeNumberIn(cCell, 1, MaxParameters)
+    if (n < 1 || !wholeNumberIn(cCell, 1, MaxParameters)
         || !std::isfinite(scale) || !(scale > 0.0) || !std::isfinite(options[2]))
         return BadInput;
-    const int n = static_cast<int>(nCell);
     const int c = static_cast<int>(cCell);
     if (n <= c)
         return NoResidualDf;
@@ -63,9 +63,9 @@ int fit(const double *data, const double *options, double *results)
     Eigen::VectorXd y(n);
     Eigen::MatrixXd x(n, c);
     for (int r = 0; r < n; ++r) {
-        y(r) = data[2 * Stride + 1 + r] / scale;
+        y(r) = matrix.at(2, r + 1) / scale;
         for (int j = 0; j < c; ++j)
-            x(r, j) = data[(FirstParameterColumn + j) * Stride + 1 + r];
+            x(r, j) = matrix.at(FirstParameterColumn + j, r + 1);
     }
     if (!y.allFinite() || !x.allFinite())
         return BadInput;

@@ -1,6 +1,7 @@
 #include "libs/BxrTwoSampleTest/BxrTwoSampleTest.h"
 
 #include "libs/BxrTwoSampleTest/TwoSampleProgressFile.h"
+#include "libs/common/DataMatrix.h"
 
 #define BOOST_MATH_DOMAIN_ERROR_POLICY errno_on_error
 #define BOOST_MATH_OVERFLOW_ERROR_POLICY errno_on_error
@@ -11,12 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace {
 
-constexpr int Stride = 20001;
-constexpr int MaxValues = 20000;
 constexpr int ResultCells = 18;
 
 enum Status { Ok = 0, BadInput = 2, ProgressFileFailed = 10 };
@@ -24,10 +22,10 @@ enum Status { Ok = 0, BadInput = 2, ProgressFileFailed = 10 };
 bool readSample(const double *cells, SampleSummary &s)
 {
     const double n = cells[0];
-    if (!std::isfinite(n) || n != std::floor(n) || n < 0 || n > MaxValues)
+    if (!std::isfinite(n) || n != std::floor(n) || n < 0 || n > DataMatrixMaxRows)
         return false;
     s.count = static_cast<int>(n);
-    const double *values = cells + Stride + 1;
+    const double *values = cells + DataMatrixStride + 1;
     double sum = 0.0;
     for (int i = 0; i < s.count; ++i) {
         if (!std::isfinite(values[i]))
@@ -158,8 +156,7 @@ void BxrTwoSampleTest(const char *path, const int *pathLength, const double *fir
             figures = compute(a, b);
         const int length = pathLength ? *pathLength : 0;
         if (path && length > 0
-            && !writeTwoSampleProgressFile(std::string(path, static_cast<size_t>(length)),
-                                           figures, status == BadInput)
+            && !writeTwoSampleProgressFile(path, length, figures, status == BadInput)
             && status == Ok)
             status = ProgressFileFailed;
     } catch (...) {

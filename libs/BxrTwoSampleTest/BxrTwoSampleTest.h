@@ -4,7 +4,7 @@
 //
 // path, pathLength (in): the progress file, as the file system's bytes (UTF-8) and their count,
 // the count passed by address; a count of 0 (or a null path) writes no file. The file is
-// code-page-932 text with CR LF line ends, replaced as a whole.
+// code-page-932 text with CR LF line ends, created or replaced.
 // first, second (in, 40002 cells each, never changed): cell 0 the count n (0 to 20000), the
 // values in cells 20002 to 20001 + n.
 // results (out): exactly cells 0 to 17 are written, every one a finite number:

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 struct SampleSummary
 {
     int count = 0;
@@ -30,8 +28,8 @@ struct TwoSampleFigures
     }
 };
 
-// Writes the progress file of the two-sample test at path (file-system bytes, UTF-8):
-// code-page-932 text with CR LF line ends, written to a temporary file in the same folder and
-// renamed over the target. Returns false when the file could not be written completely.
-bool writeTwoSampleProgressFile(const std::string &path, const TwoSampleFigures &figures,
+// Writes the progress file of the two-sample test at path (length bytes of UTF-8, no
+// terminator needed): code-page-932 text with CR LF line ends, created or replaced. Returns
+// false when the file could not be created or written completely.
+bool writeTwoSampleProgressFile(const char *path, int length, const TwoSampleFigures &figures,
                                 bool badInput);
