@@ -65,13 +65,10 @@ void CWtpDouble::AddAnswerAttributes(CBXRCalc &calc)
 
 void CWtpDouble::RebuildAnswerAttributes(CBXRCalc &calc)
 {
-    const auto values = copyAnswerValues(calc, 4);
     const int count = calc.GetAttributeCount();
     ReadResponseCodes(count > 1 ? calc.GetAttribute(1) : nullptr, m_firstResponseCodes);
     ReadResponseCodes(count > 3 ? calc.GetAttribute(3) : nullptr, m_secondResponseCodes);
-    RemoveAnswerAttributes(calc);
-    AddAnswerAttributes(calc);
-    restoreAnswerValues(calc, values);
+    rebuildKeepingValues(calc, 4);
 }
 
 double CWtpDouble::GetChecksum(ContentSnapshot *snapshot) const
