@@ -341,8 +341,8 @@ TEST_F(DataSet, CollectionSkipsSpecialAnswersAndMapsChoiceCodes)
         double wtp;
         double income;
     };
-    const Row rows[] = {{500, 1}, {-2, 2}, {-1, 1}, {-3, 2}, {800, 2}, {900, 4},
-                        {700, 3}, {650, 7}, {0, 1}};
+    const Row rows[]
+        = {{500, 1}, {-2, 2}, {-1, 1}, {-3, 2}, {800, 2}, {900, 4}, {700, 3}, {650, 7}, {0, 1}};
     calc.SetRecordCount(static_cast<int>(std::size(rows)) + 1); // the last record stays empty
     for (size_t j = 0; j < std::size(rows); ++j) {
         calc.SetInputValue(0, static_cast<int>(j), rows[j].wtp);
@@ -360,10 +360,16 @@ TEST_F(DataSet, CollectionSkipsSpecialAnswersAndMapsChoiceCodes)
         std::vector<double> wtpAlone;
     };
     const Case cases[] = {
-        {"special answers dropped", false, {500, 800, 700, 0}, {100, 250, 0, 100},
+        {"special answers dropped",
+         false,
+         {500, 800, 700, 0},
+         {100, 250, 0, 100},
          {500, 800, 900, 700, 650, 0}},
-        {"special answers kept", true, {500, -2, -1, -3, 800, 700, 0},
-         {100, 250, 100, 250, 250, 0, 100}, {500, -2, -1, -3, 800, 900, 700, 650, 0}},
+        {"special answers kept",
+         true,
+         {500, -2, -1, -3, 800, 700, 0},
+         {100, 250, 100, 250, 250, 0, 100},
+         {500, -2, -1, -3, 800, 900, 700, 650, 0}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

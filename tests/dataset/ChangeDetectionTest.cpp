@@ -128,16 +128,20 @@ TEST_F(ChangeDetection, EveryFedOverviewFieldCounts)
     const Case cases[] = {
         {"survey name", Free, [](CBXRCalc &c) { c.SetSurveyName("調査名2"); }, true},
         {"organisation", Free, [](CBXRCalc &c) { c.SetSurveyOrganisation(""); }, true},
-        {"period from", Free, [](CBXRCalc &c) {
+        {"period from", Free,
+         [](CBXRCalc &c) {
              OleDate from, to;
              c.GetSurveyPeriod(from, to);
              c.SetSurveyPeriod(OleDate::fromDateTime(2023, 4, 2, 10), to);
-         }, true},
-        {"period to", Free, [](CBXRCalc &c) {
+         },
+         true},
+        {"period to", Free,
+         [](CBXRCalc &c) {
              OleDate from, to;
              c.GetSurveyPeriod(from, to);
              c.SetSurveyPeriod(from, OleDate::fromDateTime(2024, 5, 31));
-         }, true},
+         },
+         true},
         {"survey method", Free, [](CBXRCalc &c) { c.SetSurveyMethod("面接"); }, true},
         {"payment vehicle", Free, [](CBXRCalc &c) { c.SetPaymentVehicle("寄付"); }, true},
         {"payment method", Free, [](CBXRCalc &c) { c.SetPaymentFields(1, 2, 3, ""); }, true},
@@ -161,7 +165,12 @@ TEST_F(ChangeDetection, EveryFedOverviewFieldCounts)
         {"input sample count", Free, [](CBXRCalc &c) { c.SetInputSampleCount(0); }, true},
         {"record count", Free, [](CBXRCalc &c) { c.SetRecordCountField(4); }, true},
         {"record number", Free, [](CBXRCalc &c) { c.SetRecordRow(1, 7); }, true},
-        {"type", Free, [](CBXRCalc &c) { c.CreateWtp(Card); c.GetWtp()->SetUnit("円"); }, true},
+        {"type", Free,
+         [](CBXRCalc &c) {
+             c.CreateWtp(Card);
+             c.GetWtp()->SetUnit("円");
+         },
+         true},
         // Fields the check values leave out.
         {"time of day of a date", Free,
          [](CBXRCalc &c) { c.SetPopulationDate(OleDate::fromDateTime(2022, 10, 1, 23, 59)); },
@@ -169,8 +178,8 @@ TEST_F(ChangeDetection, EveryFedOverviewFieldCounts)
         {"file version", Free, [](CBXRCalc &c) { c.SetFileVersion("0.05"); }, false},
         {"file path", Free, [](CBXRCalc &c) { c.SetFilePath("/tmp/other.bxr"); }, false},
         {"format change flag", Free, [](CBXRCalc &c) { c.ClearWtpTypeChangeFree(); }, false},
-        {"payment setter that changes nothing", Free, [](CBXRCalc &c) { c.SetPaymentMonthly(2, 3); },
-         false},
+        {"payment setter that changes nothing", Free,
+         [](CBXRCalc &c) { c.SetPaymentMonthly(2, 3); }, false},
     };
     run(cases, std::size(cases));
 }
@@ -187,28 +196,46 @@ TEST_F(ChangeDetection, EveryFedAnswerFormatFieldCounts)
         {"note 2 code", Free, [](CBXRCalc &c) { c.GetWtp()->SetNoteCodeAt(1, 5.0); }, true},
         {"note 2 memo", Free, [](CBXRCalc &c) { c.GetWtp()->SetNoteTextAt(1, ""); }, true},
         {"card amount", Card,
-         [](CBXRCalc &c) { static_cast<CWtpCard &>(*c.GetWtp()).SetBids({100, 500, 1001}); }, true},
+         [](CBXRCalc &c) {
+             static_cast<CWtpCard &>(*c.GetWtp()).SetBids({100, 500, 1001});
+         },
+         true},
         {"card amount added", Card,
-         [](CBXRCalc &c) { static_cast<CWtpCard &>(*c.GetWtp()).SetBids({100, 500, 1000, 0}); },
+         [](CBXRCalc &c) {
+             static_cast<CWtpCard &>(*c.GetWtp()).SetBids({100, 500, 1000, 0});
+         },
          true},
         {"single bid", Single,
-         [](CBXRCalc &c) { static_cast<CWtpCard &>(*c.GetWtp()).SetBids({100, 500}); }, true},
-        {"first bid", Twice, [](CBXRCalc &c) {
+         [](CBXRCalc &c) {
+             static_cast<CWtpCard &>(*c.GetWtp()).SetBids({100, 500});
+         },
+         true},
+        {"first bid", Twice,
+         [](CBXRCalc &c) {
              twice(c).SetBids({501, 1000}, twice(c).GetSecondBidsIfAccepted(),
                               twice(c).GetSecondBidsIfRefused());
-         }, true},
-        {"second bid after acceptance", Twice, [](CBXRCalc &c) {
-             twice(c).SetBids(twice(c).GetAmounts(), {1000, 2001}, twice(c).GetSecondBidsIfRefused());
-         }, true},
-        {"second bid after refusal", Twice, [](CBXRCalc &c) {
-             twice(c).SetBids(twice(c).GetAmounts(), twice(c).GetSecondBidsIfAccepted(), {250, 499});
-         }, true},
+         },
+         true},
+        {"second bid after acceptance", Twice,
+         [](CBXRCalc &c) {
+             twice(c).SetBids(twice(c).GetAmounts(), {1000, 2001},
+                              twice(c).GetSecondBidsIfRefused());
+         },
+         true},
+        {"second bid after refusal", Twice,
+         [](CBXRCalc &c) {
+             twice(c).SetBids(twice(c).GetAmounts(), twice(c).GetSecondBidsIfAccepted(),
+                              {250, 499});
+         },
+         true},
         {"second no-answer code", Twice,
          [](CBXRCalc &c) { twice(c).GetSecondInputCodes().m_noAnswerCode.Clear(); }, true},
         {"second don't-know code", Twice,
          [](CBXRCalc &c) { twice(c).GetSecondInputCodes().m_dontKnowCode.Set(3.0); }, true},
-        {"second note code", Twice, [](CBXRCalc &c) { twice(c).SetSecondNoteCodeAt(0, 1.0); }, true},
-        {"second note memo", Twice, [](CBXRCalc &c) { twice(c).SetSecondNoteTextAt(1, "z"); }, true},
+        {"second note code", Twice, [](CBXRCalc &c) { twice(c).SetSecondNoteCodeAt(0, 1.0); },
+         true},
+        {"second note memo", Twice, [](CBXRCalc &c) { twice(c).SetSecondNoteTextAt(1, "z"); },
+         true},
         // Left out.
         {"bid row count", Card,
          [](CBXRCalc &c) { static_cast<CWtpCard &>(*c.GetWtp()).SetBidRowCount(20); }, false},
@@ -221,21 +248,23 @@ TEST_F(ChangeDetection, EveryFedAnswerFormatFieldCounts)
 TEST_F(ChangeDetection, EveryFedAttributeAndPopulationFieldCounts)
 {
     const Case cases[] = {
-        {"reserved flag", Single, [](CBXRCalc &c) { userAttribute(c).SetReservedAnswerFlag(1); }, true},
+        {"reserved flag", Single, [](CBXRCalc &c) { userAttribute(c).SetReservedAnswerFlag(1); },
+         true},
         {"name", Single, [](CBXRCalc &c) { userAttribute(c).SetName("年令"); }, true},
         {"kind", Single, [](CBXRCalc &c) { userAttribute(c).SetKind(1); }, true},
         {"unit", Single, [](CBXRCalc &c) { userAttribute(c).SetUnit(""); }, true},
         {"minimum", Single, [](CBXRCalc &c) { userAttribute(c).ClearMin(); }, true},
         {"maximum", Single, [](CBXRCalc &c) { userAttribute(c).SetMax(130.0); }, true},
         {"decimals", Single, [](CBXRCalc &c) { userAttribute(c).ClearDecimals(); }, true},
-        {"item label", Single, [](CBXRCalc &c) { userAttribute(c).SetItemLabelAt(1, "不明"); }, true},
+        {"item label", Single, [](CBXRCalc &c) { userAttribute(c).SetItemLabelAt(1, "不明"); },
+         true},
         {"item code", Single, [](CBXRCalc &c) { userAttribute(c).SetItemCodeAt(1, 998.0); }, true},
         {"item value", Single, [](CBXRCalc &c) { userAttribute(c).SetItemValueAt(1, 1.0); }, true},
         {"item exclude flag", Single, [](CBXRCalc &c) { userAttribute(c).SetItemExcludeAt(1, 0); },
          true},
         {"item added", Single, [](CBXRCalc &c) { userAttribute(c).InsertItem(2); }, true},
-        {"respondent value", Single, [](CBXRCalc &c) { c.SetInputValue(c.FindAttributeIndex("年齢"), 0, 35.0); },
-         true},
+        {"respondent value", Single,
+         [](CBXRCalc &c) { c.SetInputValue(c.FindAttributeIndex("年齢"), 0, 35.0); }, true},
         {"respondent value emptied", Single,
          [](CBXRCalc &c) { userAttribute(c).ClearInputValue(0); }, true},
         {"response code of an answer attribute", Single,
@@ -244,10 +273,11 @@ TEST_F(ChangeDetection, EveryFedAttributeAndPopulationFieldCounts)
          [](CBXRCalc &c) { std::swap(c.GetAttributes()[2], c.GetAttributes()[3]); }, true},
         {"population name", Free, [](CBXRCalc &c) { c.GetPopulation(0)->SetName("x"); }, true},
         {"population unit", Free, [](CBXRCalc &c) { c.GetPopulation(0)->SetUnit("世帯"); }, true},
-        {"population source", Free, [](CBXRCalc &c) { c.GetPopulation(1)->SetSource("統計"); }, true},
-        {"population memo", Free, [](CBXRCalc &c) { c.GetPopulation(0)->SetMemo(""); }, true},
-        {"class name", Free, [](CBXRCalc &c) { c.GetPopulation(0)->GetClasses()[1].SetName("40代"); },
+        {"population source", Free, [](CBXRCalc &c) { c.GetPopulation(1)->SetSource("統計"); },
          true},
+        {"population memo", Free, [](CBXRCalc &c) { c.GetPopulation(0)->SetMemo(""); }, true},
+        {"class name", Free,
+         [](CBXRCalc &c) { c.GetPopulation(0)->GetClasses()[1].SetName("40代"); }, true},
         {"class frequency", Free,
          [](CBXRCalc &c) { c.GetPopulation(0)->GetClasses()[0].GetFrequency().Set(101.0); }, true},
         {"class frequency emptied", Free,
@@ -255,9 +285,10 @@ TEST_F(ChangeDetection, EveryFedAttributeAndPopulationFieldCounts)
         {"statistics swapped", Free,
          [](CBXRCalc &c) { std::swap(c.GetPopulations()[0], c.GetPopulations()[1]); }, true},
         // Left out.
-        {"locked word", Single, [](CBXRCalc &c) { userAttribute(c).SetLockedWord(0x10003); }, false},
-        {"locked items editable", Single, [](CBXRCalc &c) { c.GetAttribute(1)->SetLockedItemsEditable(0); },
+        {"locked word", Single, [](CBXRCalc &c) { userAttribute(c).SetLockedWord(0x10003); },
          false},
+        {"locked items editable", Single,
+         [](CBXRCalc &c) { c.GetAttribute(1)->SetLockedItemsEditable(0); }, false},
         {"editable flag", Single, [](CBXRCalc &c) { userAttribute(c).SetNotEditable(); }, false},
     };
     run(cases, std::size(cases));
@@ -278,8 +309,7 @@ TEST_F(ChangeDetection, EditsWhoseCheckValuesCollideAreSeen)
         // value + set: 0 + 0 against -1 + 1.
         {"empty code against a set -1", [](CBXRCalc &c) { c.GetWtp()->ClearNoAnswerCode(); },
          [](CBXRCalc &c) { c.GetWtp()->SetNoAnswerCode(-1.0); }},
-        {"empty value against a set -1",
-         [](CBXRCalc &c) { userAttribute(c).ClearInputValue(1); },
+        {"empty value against a set -1", [](CBXRCalc &c) { userAttribute(c).ClearInputValue(1); },
          [](CBXRCalc &c) { userAttribute(c).SetInputValue(1, -1.0); }},
     };
     for (const Collision &c : cases) {

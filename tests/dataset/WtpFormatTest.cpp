@@ -61,8 +61,8 @@ TEST_F(WtpFormat, PaymentCardAnswerAttribute)
     EXPECT_EQ(a.GetUnit(), "円");
     EXPECT_EQ(a.GetKind(), CPersonalAttribute::QuantityChoices);
     EXPECT_EQ(a.GetReservedAnswerFlag(), 1);
-    expectItems(a, {{"100", 100, 100}, {"500", 500, 500}, {"1000", 1000, 1000},
-                    {"わからない", 99, 0}});
+    expectItems(
+        a, {{"100", 100, 100}, {"500", 500, 500}, {"1000", 1000, 1000}, {"わからない", 99, 0}});
     EXPECT_EQ(a.GetLockedItemCount(), 4);
     EXPECT_EQ(a.GetLockedItemsEditable(), 0);
     EXPECT_EQ(a.IsEditable(), 0);
@@ -77,8 +77,11 @@ TEST_F(WtpFormat, SpecialCodeItemsFollowTheirOrder)
     format.SetNoAnswerCode(95.0);
     m_calc.RebuildWtpAnswerAttributes();
     const CPersonalAttribute &a = *m_calc.GetAttribute(0);
-    expectItems(a, {{"支払意思額", 0, 0}, {"無回答", 95, 0}, {"わからない", 96, 0},
-                    {"備考1", 97, 0}, {"備考2", 98, 0}});
+    expectItems(a, {{"支払意思額", 0, 0},
+                    {"無回答", 95, 0},
+                    {"わからない", 96, 0},
+                    {"備考1", 97, 0},
+                    {"備考2", 98, 0}});
     EXPECT_EQ(a.GetLockedItemCount(), 5);
     EXPECT_EQ(a.IsEditable(), 1);
 
@@ -128,7 +131,8 @@ TEST_F(WtpFormat, SingleBoundedRebuildKeepsUserResponseCodes)
     CPersonalAttribute &response = *m_calc.GetAttribute(1);
     EXPECT_EQ(response.GetKind(), CPersonalAttribute::QualityChoices);
     EXPECT_EQ(response.GetUnit(), "");
-    expectItems(response, {{"受諾", 1, 0}, {"拒否", 2, 0}, {"わからない", 3, 0}, {"無回答", -1, 0}});
+    expectItems(response,
+                {{"受諾", 1, 0}, {"拒否", 2, 0}, {"わからない", 3, 0}, {"無回答", -1, 0}});
     EXPECT_EQ(response.GetLockedItemCount(), 3);
     EXPECT_EQ(response.GetLockedItemsEditable(), 1);
     EXPECT_EQ(response.IsEditable(), 1);
@@ -197,9 +201,12 @@ TEST_F(WtpFormat, DoubleBoundedAttributesAndSecondBids)
         EXPECT_EQ(m_calc.GetAttribute(i)->GetReservedAnswerFlag(), 1);
         EXPECT_EQ(m_calc.GetAttribute(i)->GetUnit(), i % 2 == 0 ? "円" : "");
     }
-    expectItems(*m_calc.GetAttribute(0), {{"500", 500, 500}, {"1000", 1000, 1000}, {"無回答", 99, 0}});
-    expectItems(*m_calc.GetAttribute(2), {{"250", 250, 250}, {"500", 500, 500},
-                                          {"1000", 1000, 1000}, {"2000", 2000, 2000},
+    expectItems(*m_calc.GetAttribute(0),
+                {{"500", 500, 500}, {"1000", 1000, 1000}, {"無回答", 99, 0}});
+    expectItems(*m_calc.GetAttribute(2), {{"250", 250, 250},
+                                          {"500", 500, 500},
+                                          {"1000", 1000, 1000},
+                                          {"2000", 2000, 2000},
                                           {"備考2", 88, 0}});
     EXPECT_EQ(m_calc.GetAttribute(2)->GetLockedItemCount(), 5);
     expectItems(*m_calc.GetAttribute(3),
