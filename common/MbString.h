@@ -174,6 +174,7 @@ public:
     CMbString(const std::string &text) : std::string(text) {}
     CMbString(std::string &&text) : std::string(std::move(text)) {}
     CMbString &operator=(const std::string &text);
+    CMbString &operator=(const char *text);
     // Removes `count` bytes from `index`; returns the new length.
     int Delete(int index, int count = 1);
 
