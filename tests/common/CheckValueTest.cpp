@@ -40,7 +40,8 @@ TEST(CheckValue, Dates)
 {
     double w = 1.0;
     EXPECT_DOUBLE_EQ(CheckValueOfDate(OleDate::fromDateTime(2024, 2, 1), w), 2024 * 32 * 1.001);
-    struct Case {
+    struct Case
+    {
         const char *name;
         OleDate date;
     };

@@ -39,7 +39,8 @@ std::string bytes(std::initializer_list<int> list)
 // A double-byte character whose trail byte is a backslash ("表") and one whose trail byte is the
 // letter 'a' (0x83 0x61).
 const std::string Hyo = "表";
-const std::string TrailA = "\x83" "a";
+const std::string TrailA = "\x83"
+                           "a";
 
 } // namespace
 
@@ -56,8 +57,9 @@ TEST(MbString, LeadAndTrailOverEveryBytePair)
 {
     // Every pair alone, and after a prefix that is a single byte, a lead byte, or a lead byte
     // whose trail has a lead-byte value: the backward count must match a forward reading.
-    const std::vector<std::string> prefixes = {"", "a", "\\", bytes({0x81}), bytes({0x81, 0x81}),
-                                               bytes({0xE0}), bytes({0xA0}), bytes({0xFD})};
+    const std::vector<std::string> prefixes = {
+        "",           "a", "\\", bytes({0x81}), bytes({0x81, 0x81}), bytes({0xE0}), bytes({0xA0}),
+        bytes({0xFD})};
     for (const std::string &prefix : prefixes) {
         for (int b1 = 1; b1 < 256; ++b1) {
             for (int b2 = 1; b2 < 256; ++b2) {
@@ -66,15 +68,17 @@ TEST(MbString, LeadAndTrailOverEveryBytePair)
                 const int n = static_cast<int>(t.size());
                 for (int p = 0; p < n; ++p) {
                     if (IsMbTrailByte(t, p) != trail[p] || IsMbTrailByte(t.c_str(), p) != trail[p])
-                        FAIL() << "trail " << prefix.size() << " " << b1 << " " << b2 << " at " << p;
+                        FAIL() << "trail " << prefix.size() << " " << b1 << " " << b2 << " at "
+                               << p;
                     const bool lead = p + 1 < n && trail[p + 1];
                     if (IsMbLeadByte(t, p) != lead)
                         FAIL() << "lead " << prefix.size() << " " << b1 << " " << b2 << " at " << p;
                 }
                 const int lastStart = trail[n - 1] ? n - 2 : n - 1;
-                const MbChar last = trail[n - 1]
-                                        ? static_cast<MbChar>(static_cast<unsigned char>(t[n - 2]) * 256 + b2)
-                                        : static_cast<MbChar>(b2);
+                const MbChar last
+                    = trail[n - 1]
+                          ? static_cast<MbChar>(static_cast<unsigned char>(t[n - 2]) * 256 + b2)
+                          : static_cast<MbChar>(b2);
                 if (GetLastMbChar(t) != last || GetMbCharAt(t, lastStart) != last)
                     FAIL() << "last " << prefix.size() << " " << b1 << " " << b2;
                 if (prefix.empty()) {
@@ -97,9 +101,9 @@ TEST(MbString, CharacterAccess)
     EXPECT_FALSE(IsMbLeadByte("", 0));
     EXPECT_FALSE(IsMbLeadByte("a\x81", 1)); // a lead byte ending the text is not reported
     EXPECT_EQ(GetMbChar(""), 0);
-    EXPECT_EQ(GetMbChar("\x81"), 0x81);     // lead byte before the terminator
+    EXPECT_EQ(GetMbChar("\x81"), 0x81); // lead byte before the terminator
     EXPECT_EQ(GetMbCharAt(Hyo, 0), 0x955C);
-    EXPECT_EQ(GetMbCharAt(Hyo, 1), 0x5C);   // on a trail byte: that byte alone
+    EXPECT_EQ(GetMbCharAt(Hyo, 1), 0x5C); // on a trail byte: that byte alone
     EXPECT_EQ(GetMbCharAt(Hyo, 2), 0);
     EXPECT_EQ(GetLastMbChar("a" + Hyo), 0x955C);
     EXPECT_EQ(GetLastMbChar("ab"), 'b');
@@ -132,7 +136,8 @@ TEST(MbString, PutInsertAppendDelete)
     // The tail that no longer fits is cut, at a character boundary, and terminated.
     EXPECT_EQ(InsertMbChar(small, sizeof small, 0, 'z'), 1);
     EXPECT_EQ(std::string(small), "zab");
-    char smallHyo[5] = "a\x95\x5C" "b";
+    char smallHyo[5] = "a\x95\x5C"
+                       "b";
     EXPECT_EQ(InsertMbChar(smallHyo, sizeof smallHyo, 0, 'z'), 1);
     EXPECT_EQ(std::string(smallHyo), "za" + Hyo);
     char tight[5] = "abcd";
@@ -158,7 +163,8 @@ TEST(MbString, PutInsertAppendDelete)
 
 TEST(MbString, TrailingBytes)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string text;
         int removed;
@@ -215,15 +221,23 @@ TEST(MbString, SetsAndTrimming)
     EXPECT_EQ(FindCharInSet("abc", backslash), nullptr);
     EXPECT_EQ(FindCharInSet("abc", nullptr), nullptr);
 
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string text;
         std::string left;
         std::string right;
     };
     const Case cases[] = {
-        {"every default blank", std::string(" \xA0\t") + fullWidthBlank + "\n\r\x1A" "x" + fullWidthBlank + " ",
-         "x" + fullWidthBlank + " ", std::string(" \xA0\t") + fullWidthBlank + "\n\r\x1A" "x"},
+        {"every default blank",
+         std::string(" \xA0\t") + fullWidthBlank
+             + "\n\r\x1A"
+               "x"
+             + fullWidthBlank + " ",
+         "x" + fullWidthBlank + " ",
+         std::string(" \xA0\t") + fullWidthBlank
+             + "\n\r\x1A"
+               "x"},
         {"blanks only", "  \t ", "", ""},
         {"empty", "", "", ""},
         // 0xA0 is a blank alone but not as the trail byte of 0x81 0xA0
@@ -253,7 +267,8 @@ TEST(MbString, SetsAndTrimming)
 
 TEST(MbString, CutToken)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string text;
         std::string token;
@@ -298,7 +313,8 @@ TEST(MbString, CutToken)
 
 TEST(MbString, GetLastToken)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string text;
         std::string token;
@@ -332,7 +348,8 @@ TEST(MbString, GetLastToken)
 TEST(MbString, CutLeftRightMid)
 {
     const std::string fourBytes = bytes({0x61, 0x62, 0x8A, 0xBF});
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string text;
         int count;
@@ -383,7 +400,8 @@ TEST(MbString, CutLeftRightMid)
         EXPECT_EQ(std::string(start), c.part.empty() ? c.text : c.part);
     }
 
-    struct MidCase {
+    struct MidCase
+    {
         const char *name;
         std::string text;
         int position;
@@ -422,7 +440,8 @@ TEST(MbString, CutLeftRightMid)
 TEST(MbString, MbMidPadded)
 {
     const std::string twoKanji = bytes({0x8A, 0xBF, 0x8E, 0x9A});
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string text;
         int position;
@@ -450,7 +469,8 @@ TEST(MbString, MbMidPadded)
 
 TEST(MbString, CutCsvField)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string text;
         std::string field;
@@ -478,7 +498,8 @@ TEST(MbString, CutCsvField)
 
 TEST(MbString, StripQuotes)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string text;
         std::string after;
@@ -515,7 +536,8 @@ TEST(MbString, LookupAndComparison)
     EXPECT_FALSE(EqualsOneChar("\"\"", '"'));
     EXPECT_FALSE(EqualsOneChar("", '"'));
 
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string text;
         std::string part;
@@ -528,7 +550,8 @@ TEST(MbString, LookupAndComparison)
         {"extension", "a.BXR", ".bxr", false, false, false, true},
         {"exact", "ab", "ab", true, true, true, true},
         // trail bytes that are letters are compared exactly, never folded
-        {"letter trail bytes", bytes({0x83, 0x61}), bytes({0x83, 0x41}), false, false, false, false},
+        {"letter trail bytes", bytes({0x83, 0x61}), bytes({0x83, 0x41}), false, false, false,
+         false},
         {"double-byte equal", Hyo + "X", Hyo + "x", false, false, true, true},
     };
     for (const Case &c : cases) {

@@ -64,7 +64,8 @@ TEST(NumberText, RoundWithFormatAgreesWithDecimalReference)
         ASSERT_EQ(row.size(), 5u);
         SCOPED_TRACE(row[1] + " with " + row[2]);
         std::string format;
-        EXPECT_EQ(RoundWithFormat(readDouble(row[1]), std::stoi(row[2]), format), readDouble(row[3]));
+        EXPECT_EQ(RoundWithFormat(readDouble(row[1]), std::stoi(row[2]), format),
+                  readDouble(row[3]));
         EXPECT_EQ(format, row[4]);
         ++checked;
     }
@@ -73,7 +74,8 @@ TEST(NumberText, RoundWithFormatAgreesWithDecimalReference)
 
 TEST(NumberText, RoundWithFormatExamples)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         double value;
         int n;
@@ -97,16 +99,24 @@ TEST(NumberText, RoundWithFormatExamples)
 
 TEST(NumberText, FormatDecimalText)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         int n;
         const char *result;
     };
     const Case cases[] = {
-        {".5", 2, "0.50"},      {"7", 3, "7"},          {"1.23456", 2, "1.23"},
-        {"1.2300", -1, "1.23"}, {"1.000", -1, "1"},     {"10.", -1, "10"},
-        {"3.99", 0, "3"},       {"1.5", 20, "1.500000000000000"},
-        {"100", -1, "100"},     {".000", -1, "0"},      {"2.50", 15, "2.500000000000000"},
+        {".5", 2, "0.50"},
+        {"7", 3, "7"},
+        {"1.23456", 2, "1.23"},
+        {"1.2300", -1, "1.23"},
+        {"1.000", -1, "1"},
+        {"10.", -1, "10"},
+        {"3.99", 0, "3"},
+        {"1.5", 20, "1.500000000000000"},
+        {"100", -1, "100"},
+        {".000", -1, "0"},
+        {"2.50", 15, "2.500000000000000"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.text) + " with " + std::to_string(c.n));
@@ -120,7 +130,7 @@ TEST(NumberText, DecimalCountsAndFormats)
     EXPECT_EQ(CountDecimals(2.0, -1), 0);
     EXPECT_EQ(CountDecimals(12.50, 10), 1);
     EXPECT_EQ(CountDecimals(1.0, 2), 0);
-    EXPECT_EQ(CountDecimals(0.125, 2), 2);  // shows 0.13
+    EXPECT_EQ(CountDecimals(0.125, 2), 2); // shows 0.13
     EXPECT_EQ(CountDecimals(0.1 + 0.2, -1), 1);
     EXPECT_EQ(CountDecimals(1e-20, -1), 20);
     EXPECT_EQ(CountDecimals(1.0 / 3.0, 20), 15);
@@ -143,7 +153,8 @@ TEST(NumberText, DecimalCountsAndFormats)
 
 TEST(NumberText, ParseNumber)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string text;
         bool ok;
@@ -207,8 +218,9 @@ TEST(NumberText, ShortestFormRoundTripsFifteenDigits)
 {
     // Invariant without a reference: any value of at most 15 significant digits reads back
     // from its shortest text as the same double.
-    const double values[] = {0.1, 123.456, -98765.4321, 1e-7, 3.14159265358979, 999999999999999.0,
-                             2.5e-15, 123456789012345e10};
+    const double values[]
+        = {0.1,     123.456,           -98765.4321, 1e-7, 3.14159265358979, 999999999999999.0,
+           2.5e-15, 123456789012345e10};
     for (const double v : values) {
         SCOPED_TRACE(v);
         double back = 0;

@@ -14,7 +14,8 @@ const std::string Hyo = "表"; // 0x95 0x5C: its trail byte has the value of a b
 
 TEST(PathText, Separators)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string path;
         std::string added;
@@ -91,7 +92,8 @@ TEST(PathText, MakePath)
 
 TEST(PathText, Splitting)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string path;
         std::string directory, title, extension, fileName, withoutExtension;
@@ -127,7 +129,8 @@ TEST(PathText, Splitting)
 
 TEST(PathText, ParseUnsignedAndInt)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string text;
         bool unsignedOk;
@@ -169,7 +172,8 @@ TEST(PathText, ParseUnsignedAndInt)
 
 TEST(PathText, ParseDecimal)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string text;
         bool ok;
@@ -209,7 +213,8 @@ TEST(PathText, ParseDecimal)
 
 TEST(PathText, ParseHex)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string text;
         bool ok;

@@ -57,7 +57,8 @@ TEST(OleDate, DaysBeforeDayZeroCountTheTimeForward)
 
 TEST(OleDate, ValidRangeAndStatus)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         OleDate date;
         bool valid;
