@@ -59,7 +59,10 @@ void utf16ToCp932Replacing(std::u16string_view text, std::string &out)
 
 Archive::Archive() : m_storing(true) {}
 
-Archive::Archive(std::string_view bytes) : m_storing(false), m_input(bytes) {}
+Archive::Archive(std::string_view bytes, std::size_t baseOffset)
+    : m_storing(false), m_input(bytes), m_baseOffset(baseOffset)
+{
+}
 
 void Archive::writeInt32(std::int32_t value)
 {
@@ -121,7 +124,7 @@ void Archive::fail(const char *field, const char *reason)
     if (m_failed)
         return;
     m_failed = true;
-    m_failure = "offset " + std::to_string(m_pos) + ": " + field + ": " + reason;
+    m_failure = "offset " + std::to_string(m_baseOffset + m_pos) + ": " + field + ": " + reason;
 }
 
 bool Archive::take(std::size_t count, const char *field, const unsigned char *&bytes)
