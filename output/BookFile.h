@@ -50,6 +50,10 @@ BookFileResult readBookFile(const std::string &path, Workbook &book, int &curren
 BookFileResult writeBookFile(const std::string &path, const Workbook &book, int type,
                              int currentSheet);
 
+// The user's text for a failed read or write: the path, the operation's text and the cause's text
+// of the file-error messages.
+std::string bookFileErrorMessage(const std::string &path, const BookFileResult &result);
+
 // The same on bytes in memory (for tests and fuzzing): the path is used for nothing but messages.
 BookFileResult readBookBytes(const std::string &bytes, Workbook &book, int &currentSheet);
 BookFileResult encodeBook(const Workbook &book, int type, int currentSheet, std::string &bytes);
