@@ -1,4 +1,8 @@
+#include "app/BXRApp.h"
 #include "app/MainWindow.h"
+#include "platform/qt/QtDrawingContext.h"
+#include "platform/qt/QtKeyState.h"
+#include "platform/qt/QtMessageService.h"
 
 #include <QApplication>
 
@@ -6,7 +10,24 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bexoran"));
+    CBXRApp bxrApp;
+    bxrApp.SetRegistryKey("Orvik");
+    installFontSubstitutions();
+
+    // The screen's halves of the core seams, for the program's whole run.
+    QtMessageService messages;
+    QtKeyState keys;
+    QtDrawingContextFactory bitmaps;
+    installMessageService(&messages);
+    installKeyState(&keys);
+    installDrawingContextFactory(&bitmaps);
+
     MainWindow window;
+    messages.setParent(&window);
     window.show();
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    installDrawingContextFactory(nullptr);
+    installKeyState(nullptr);
+    installMessageService(nullptr);
+    return result;
 }
