@@ -260,7 +260,7 @@ static void setupPainter(QPainter &painter, const Pen &pen, bool noPen, const Br
         painter.setPen(Qt::NoPen);
     else
         painter.setPen(QPen(toColor(pen.color), pen.width <= 1 ? 0 : pen.width));
-    if (brush.kind == Brush::Hollow)
+    if (brush.kind == Brush::Hollow || !isValidBrush(brush))
         painter.setBrush(Qt::NoBrush);
     else if (brush.kind == Brush::Hatched)
         painter.setBrush(QBrush(toColor(brush.color), qtHatch(brush.hatch)));
@@ -295,7 +295,7 @@ void QtDrawingContext::drawFill(const Rect &r, const Brush &brush)
     const int top = std::max(r.top, 0);
     const int right = std::min(r.right, m_image.width());
     const int bottom = std::min(r.bottom, m_image.height());
-    if (brush.kind == Brush::Hollow || left >= right || top >= bottom)
+    if (!isValidBrush(brush) || brush.kind == Brush::Hollow || left >= right || top >= bottom)
         return;
     const QRgb fg = toRgb(brush.color);
     const QRgb bg = toRgb(bkColor());

@@ -143,6 +143,33 @@ TEST(QtDrawingContext, HatchedFillsFollowTheBitmapGrid)
     EXPECT_EQ(c.dc.getPixel(103, 116), White);
 }
 
+TEST(QtDrawingContext, ShapesUseTheSelectedPenAndBrush)
+{
+    Canvas c;
+    c.dc.selectPen({PS_SOLID, 1, Blue});
+    c.dc.selectBrush({Brush::Solid, HS_HORIZONTAL, Red});
+    c.dc.rectangle(10, 10, 20, 20);
+    EXPECT_EQ(c.dc.getPixel(10, 10), Blue);
+    EXPECT_EQ(c.dc.getPixel(19, 19), Blue);
+    EXPECT_EQ(c.dc.getPixel(20, 20), White);
+    EXPECT_EQ(c.count(Red, 10, 10, 20, 20), 8 * 8);
+
+    c.dc.ellipse(100, 100, 141, 141);
+    EXPECT_EQ(c.dc.getPixel(120, 120), Red);
+    EXPECT_EQ(c.dc.getPixel(101, 101), White);
+    c.dc.polygon({{200, 200}, {240, 200}, {240, 240}});
+    EXPECT_EQ(c.dc.getPixel(235, 205), Red);
+    EXPECT_EQ(c.dc.getPixel(205, 235), White);
+
+    // A brush that cannot exist paints nothing, wherever it is used.
+    c.dc.selectBrush({Brush::Hatched, 9, Red});
+    const int red = c.count(Red, 0, 0, 640, 480);
+    c.dc.rectangle(300, 300, 340, 340);
+    c.dc.ellipse(300, 300, 340, 340);
+    EXPECT_EQ(c.count(Red, 0, 0, 640, 480), red);
+    EXPECT_EQ(c.dc.getPixel(300, 300), Blue);
+}
+
 TEST(QtDrawingContext, FarOffCoordinatesAreClippedNotWalked)
 {
     Canvas c;
