@@ -3,6 +3,7 @@
 #include "platform/qt/QtDrawingContext.h"
 #include "platform/qt/QtKeyState.h"
 #include "platform/qt/QtMessageService.h"
+#include "platform/qt/QtServices.h"
 
 #include <QApplication>
 
@@ -18,14 +19,25 @@ int main(int argc, char *argv[])
     QtMessageService messages;
     QtKeyState keys;
     QtDrawingContextFactory bitmaps;
+    QtBusyIndicator busy;
+    QtFileDialogService files;
+    QtDialogService dialogs;
     installMessageService(&messages);
     installKeyState(&keys);
     installDrawingContextFactory(&bitmaps);
+    installBusyIndicator(&busy);
+    installFileDialogService(&files);
+    installDialogService(&dialogs);
 
     MainWindow window;
     messages.setParent(&window);
+    files.setParent(&window);
+    dialogs.setParent(&window);
     window.show();
     const int result = QApplication::exec();
+    installDialogService(nullptr);
+    installFileDialogService(nullptr);
+    installBusyIndicator(nullptr);
     installDrawingContextFactory(nullptr);
     installKeyState(nullptr);
     installMessageService(nullptr);
