@@ -1,8 +1,8 @@
 #include "platform/qt/QtDrawingContext.h"
 
+#include "platform/qt/QtGdiPaint.h"
 #include "platform/qt/QtText.h"
 
-#include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
@@ -13,51 +13,20 @@
 
 namespace {
 
-QRgb toRgb(COLORREF c)
+// Whether the pixel at `phase` along a line with the dash runs is drawn (true) or a gap.
+bool patternOn(const QVector<qreal> &runs, long long phase)
 {
-    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
-QColor toColor(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
-// GDI's cosmetic dash patterns: lengths of on and off runs in pixels.
-struct DashPattern
-{
-    int runs[6];
-    int count;
-};
-
-const DashPattern *dashPattern(int style)
-{
-    static const DashPattern dash = {{18, 6}, 2};
-    static const DashPattern dot = {{3, 3}, 2};
-    static const DashPattern dashDot = {{9, 6, 3, 6}, 4};
-    static const DashPattern dashDotDot = {{9, 3, 3, 3, 3, 3}, 6};
-    switch (style) {
-    case PS_DASH: return &dash;
-    case PS_DOT: return &dot;
-    case PS_DASHDOT: return &dashDot;
-    case PS_DASHDOTDOT: return &dashDotDot;
-    default: return nullptr;
-    }
-}
-
-// Whether the pixel at `phase` along the line is drawn (true) or a gap.
-bool patternOn(const DashPattern *p, long long phase)
-{
-    if (p == nullptr)
+    if (runs.isEmpty())
         return true;
-    int total = 0;
-    for (int i = 0; i < p->count; ++i)
-        total += p->runs[i];
+    long long total = 0;
+    for (const qreal r : runs)
+        total += static_cast<long long>(r);
     long long at = phase % total;
-    for (int i = 0; i < p->count; ++i) {
-        if (at < p->runs[i])
+    for (int i = 0; i < runs.size(); ++i) {
+        const auto run = static_cast<long long>(runs[i]);
+        if (at < run)
             return i % 2 == 0;
-        at -= p->runs[i];
+        at -= run;
     }
     return true;
 }
@@ -72,53 +41,7 @@ const unsigned char HatchRows[6][8] = {
     {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // diagonal cross
 };
 
-Qt::BrushStyle qtHatch(int hatch)
-{
-    switch (hatch) {
-    case HS_HORIZONTAL: return Qt::HorPattern;
-    case HS_VERTICAL: return Qt::VerPattern;
-    case HS_FDIAGONAL: return Qt::FDiagPattern;
-    case HS_BDIAGONAL: return Qt::BDiagPattern;
-    case HS_CROSS: return Qt::CrossPattern;
-    default: return Qt::DiagCrossPattern;
-    }
-}
-
-// The pixel size of a LOGFONT height: < 0 is the character (em) height, > 0 the cell height.
-QFont makeFont(const Font &font)
-{
-    installFontSubstitutions();
-    QFont f(font.faceName.empty() ? QStringLiteral("IPAPGothic") : toQString(font.faceName));
-    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
-    f.setHintingPreference(QFont::PreferFullHinting);
-    const int requested = font.height == 0 ? 16 : std::abs(font.height);
-    f.setPixelSize(std::max(1, requested));
-    if (font.height > 0) {
-        const int cell = QFontMetrics(f).height();
-        if (cell > 0)
-            f.setPixelSize(std::max(1, static_cast<int>(std::lround(
-                                           double(requested) * requested / cell))));
-    }
-    f.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight == 0 ? 400 : font.weight, 1, 1000)));
-    f.setItalic(font.italic);
-    f.setUnderline(font.underline);
-    f.setStrikeOut(font.strikeOut);
-    return f;
-}
-
 } // namespace
-
-void installFontSubstitutions()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    QFont::insertSubstitution(toQString("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(toQString("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(toQString("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
-    QFont::insertSubstitution(toQString("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
-}
 
 QtDrawingContext::QtDrawingContext(int width, int height)
     : m_image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32)
@@ -139,7 +62,7 @@ Size QtDrawingContext::bitmapSize() const
 void QtDrawingContext::setPixel(int x, int y, COLORREF color)
 {
     if (x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height())
-        reinterpret_cast<QRgb *>(m_image.scanLine(y))[x] = toRgb(color);
+        reinterpret_cast<QRgb *>(m_image.scanLine(y))[x] = toQRgb(color);
 }
 
 COLORREF QtDrawingContext::getPixel(int x, int y) const
@@ -147,14 +70,14 @@ COLORREF QtDrawingContext::getPixel(int x, int y) const
     if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
         return CLR_INVALID;
     const QRgb c = reinterpret_cast<const QRgb *>(m_image.constScanLine(y))[x];
-    return RGB(qRed(c), qGreen(c), qBlue(c));
+    return fromQRgb(c);
 }
 
 // A one-pixel line from `from` to `to`, the end point excluded, stepping along the major axis
 // and rounding the minor one. Only the steps inside the bitmap are visited, so far-off end
 // points cost nothing. `phase` counts pixels along a pattern and goes on across segments.
 static void plotThinLine(QtDrawingContext &dc, Point from, Point to, COLORREF color,
-                         const DashPattern *pattern, bool opaque, COLORREF gap, long long &phase)
+                         const QVector<qreal> &pattern, bool opaque, COLORREF gap, long long &phase)
 {
     const long long dx = static_cast<long long>(to.x) - from.x;
     const long long dy = static_cast<long long>(to.y) - from.y;
@@ -205,14 +128,14 @@ void QtDrawingContext::drawPolyline(const std::vector<Point> &points)
     if (pen.width <= 1) {
         long long phase = 0;
         for (std::size_t i = 1; i < points.size(); ++i)
-            plotThinLine(*this, points[i - 1], points[i], pen.color, dashPattern(pen.style),
+            plotThinLine(*this, points[i - 1], points[i], pen.color, gdiDashPattern(pen.style),
                          bkMode() == OPAQUE, bkColor(), phase);
         return;
     }
     // A wide pen is a geometric pen: round ends and joins, always solid.
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(toColor(pen.color), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(toQColor(pen.color), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QVector<QPointF> poly;
     for (const Point &p : points)
         poly.append(QPointF(p.x, p.y));
@@ -236,7 +159,7 @@ void QtDrawingContext::drawRectangle(const Rect &r)
                                       {r.left, r.bottom - 1},
                                       {r.left, r.top}};
             for (int i = 1; i < 5; ++i)
-                plotThinLine(*this, corners[i - 1], corners[i], pen.color, dashPattern(pen.style),
+                plotThinLine(*this, corners[i - 1], corners[i], pen.color, gdiDashPattern(pen.style),
                              bkMode() == OPAQUE, bkColor(), phase);
             if (r.right - r.left == 1 || r.bottom - r.top == 1)
                 setPixel(r.left, r.top, pen.color);
@@ -247,42 +170,22 @@ void QtDrawingContext::drawRectangle(const Rect &r)
         drawFill({r.left, r.top, r.right, r.bottom}, selectedBrush());
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(toColor(pen.color), pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(toQColor(pen.color), pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
-}
-
-static void setupPainter(QPainter &painter, const Pen &pen, bool noPen, const Brush &brush,
-                         int bkMode, COLORREF bk)
-{
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    if (noPen)
-        painter.setPen(Qt::NoPen);
-    else
-        painter.setPen(QPen(toColor(pen.color), pen.width <= 1 ? 0 : pen.width));
-    if (brush.kind == Brush::Hollow || !isValidBrush(brush))
-        painter.setBrush(Qt::NoBrush);
-    else if (brush.kind == Brush::Hatched)
-        painter.setBrush(QBrush(toColor(brush.color), qtHatch(brush.hatch)));
-    else
-        painter.setBrush(QBrush(toColor(brush.color)));
-    painter.setBackgroundMode(bkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
-    painter.setBackground(QBrush(toColor(bk)));
 }
 
 void QtDrawingContext::drawEllipse(const Rect &r)
 {
     QPainter painter(&m_image);
-    setupPainter(painter, effectivePen(selectedPen()), selectedPen().style == PS_NULL,
-                 selectedBrush(), bkMode(), bkColor());
+    setupShapePainter(painter, *this);
     painter.drawEllipse(QRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
 }
 
 void QtDrawingContext::drawPolygon(const std::vector<Point> &points)
 {
     QPainter painter(&m_image);
-    setupPainter(painter, effectivePen(selectedPen()), selectedPen().style == PS_NULL,
-                 selectedBrush(), bkMode(), bkColor());
+    setupShapePainter(painter, *this);
     QPolygon poly;
     for (const Point &p : points)
         poly.append(QPoint(p.x, p.y));
@@ -297,8 +200,8 @@ void QtDrawingContext::drawFill(const Rect &r, const Brush &brush)
     const int bottom = std::min(r.bottom, m_image.height());
     if (!isValidBrush(brush) || brush.kind == Brush::Hollow || left >= right || top >= bottom)
         return;
-    const QRgb fg = toRgb(brush.color);
-    const QRgb bg = toRgb(bkColor());
+    const QRgb fg = toQRgb(brush.color);
+    const QRgb bg = toQRgb(bkColor());
     const bool opaque = bkMode() == OPAQUE;
     for (int y = top; y < bottom; ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
@@ -316,45 +219,19 @@ void QtDrawingContext::drawFill(const Rect &r, const Brush &brush)
 
 void QtDrawingContext::drawText(int x, int y, const std::string &text)
 {
-    const QFont font = makeFont(selectedFont());
-    const QFontMetrics fm(font);
-    const QString s = toQString(text);
-    const int width = fm.horizontalAdvance(s);
-    const int height = fm.ascent() + fm.descent();
-    const unsigned align = textAlign();
-    int dx = 0;
-    if ((align & TA_CENTER) == TA_CENTER)
-        dx = -width / 2;
-    else if (align & TA_RIGHT)
-        dx = -width;
-    int dy = 0;
-    if ((align & TA_BASELINE) == TA_BASELINE)
-        dy = -fm.ascent();
-    else if (align & TA_BOTTOM)
-        dy = -height;
-
     QPainter painter(&m_image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.translate(x, y);
-    if (selectedFont().escapement != 0)
-        painter.rotate(-selectedFont().escapement / 10.0);
-    if (bkMode() == OPAQUE)
-        painter.fillRect(QRect(dx, dy, width, height), toColor(bkColor()));
-    painter.setFont(font);
-    painter.setPen(toColor(textColor()));
-    painter.drawText(QPoint(dx, dy + fm.ascent()), s);
+    paintText(painter, *this, nullptr, x, y, text);
 }
 
 Size QtDrawingContext::getTextExtent(const std::string &text) const
 {
-    const QFontMetrics fm(makeFont(selectedFont()));
+    const QFontMetrics fm(toQFont(selectedFont(), nullptr));
     return {fm.horizontalAdvance(toQString(text)), fm.ascent() + fm.descent()};
 }
 
 TextMetrics QtDrawingContext::getTextMetrics() const
 {
-    const QFont font = makeFont(selectedFont());
+    const QFont font = toQFont(selectedFont(), nullptr);
     const QFontMetrics fm(font);
     TextMetrics m;
     m.ascent = fm.ascent();
