@@ -71,11 +71,14 @@ std::filesystem::path xdgDocumentsDir(const std::filesystem::path &home)
         if (value.compare(0, 5, "$HOME") == 0) {
             if (home.empty())
                 return {};
-            return std::filesystem::path(home.native() + value.substr(5));
+            value = home.native() + value.substr(5);
         }
-        if (!value.empty() && value[0] == '/')
-            return std::filesystem::path(value);
-        return {};
+        if (value.empty() || value[0] != '/')
+            return {};
+        // "$HOME/" is how the file says "no documents folder of its own".
+        while (value.size() > 1 && value.back() == '/')
+            value.pop_back();
+        return std::filesystem::path(value);
     }
     return {};
 }

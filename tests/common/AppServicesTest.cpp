@@ -209,6 +209,12 @@ TEST(AppServices, ProgressFolderIsMadeOnceBelowTheDocumentsFolder)
            "XDG_DOCUMENTS_DIR=\"$HOME/\xE6\x96\x87\xE6\x9B\xB8\"\n";
     EXPECT_EQ(GetDocumentsFolder(), home + "/文書");
     EXPECT_EQ(GetProgressFileFolder(), home + "/文書/Bexoran/途中経過");
+
+    // "$HOME/" names the home folder itself; a folder that does not exist is passed over.
+    std::ofstream(profile.configHome() / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/\"\n";
+    EXPECT_EQ(GetDocumentsFolder(), home);
+    std::ofstream(profile.configHome() / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"/no/such\"\n";
+    EXPECT_EQ(GetDocumentsFolder(), home + "/Documents");
 }
 
 TEST(AppServices, ProgressFolderFallsBackWhereAFileHasTheFolderName)
