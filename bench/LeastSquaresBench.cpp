@@ -101,8 +101,8 @@ int main(int argc, char **argv)
             out.write(reinterpret_cast<const char *>(&data[(3 + j) * Stride + 1]),
                       Rows * sizeof(double));
     }
-    const std::string command = std::string("Rscript ") + BXR_BENCH_DIR
-                                + "/least_squares_lm_fit.R " + file + " " + std::to_string(runs);
+    const std::string command = std::string("Rscript ") + BXR_BENCH_DIR + "/least_squares_lm_fit.R "
+                                + file + " " + std::to_string(runs);
     double rFit = 0.0, rFull = 0.0;
     if (FILE *pipe = ::popen(command.c_str(), "r")) {
         char line[256] = {};
