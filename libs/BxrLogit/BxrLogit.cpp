@@ -1,0 +1,199 @@
+#include "libs/BxrLogit/BxrLogit.h"
+
+#include "libs/common/DataMatrix.h"
+#include "libs/common/FitEntry.h"
+#include "libs/common/FitStatus.h"
+#include "libs/common/IndexLikelihood.h"
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr int LastColumn = DataMatrixColumns - 1;
+
+// The logit fit in working units: the parameters in result order, the coefficient of the
+// scaled column (index scaledIndex) multiplied by the scale.
+class LogitModel final : public FitModel
+{
+public:
+    LogitModel(AnswerRows rows, int scaledIndex, double scale)
+        : m_likelihood(AcceptanceCurve::Logistic, std::move(rows)), m_scaledIndex(scaledIndex),
+          m_scale(scale)
+    {
+    }
+
+    int parameterCount() const override { return m_likelihood.parameterCount(); }
+    int usedRows() const override { return m_likelihood.rowCount(); }
+    const AnswerRows &rows() const { return m_likelihood.rows(); }
+
+    bool evaluate(const Eigen::VectorXd &u, double &value, Eigen::VectorXd *gradient,
+                  Eigen::MatrixXd *hessian) const override
+    {
+        return m_likelihood.evaluate(u, value, gradient, hessian);
+    }
+
+    void report(const Eigen::VectorXd &u, Eigen::VectorXd &theta,
+                Eigen::MatrixXd *jacobian) const override
+    {
+        theta = u;
+        if (jacobian)
+            jacobian->setIdentity(u.size(), u.size());
+        if (m_scaledIndex >= 0) {
+            theta(m_scaledIndex) /= m_scale;
+            if (jacobian)
+                (*jacobian)(m_scaledIndex, m_scaledIndex) = 1.0 / m_scale;
+        }
+    }
+
+private:
+    IndexLikelihood m_likelihood;
+    int m_scaledIndex;
+    double m_scale;
+};
+
+int buildBinary(const FitOptions &o, const DataMatrix &data, const double *initial,
+                std::unique_ptr<FitModel> &model, Eigen::VectorXd &start)
+{
+    const int p = o.parameterCount;
+    const int k = p - (o.constant ? 1 : 0);
+    if (k < 0 || 2 + k > LastColumn)
+        return FitTooFewRows;
+    const int n = data.rowCount();
+    int used = 0;
+    for (int r = 1; r <= n; ++r) {
+        const double code = data.at(2, r);
+        used += code == 1.0 || code == 2.0;
+    }
+    AnswerRows rows;
+    rows.first.resize(used, p);
+    rows.kinds.reserve(static_cast<std::size_t>(used));
+    int i = 0;
+    for (int r = 1; r <= n; ++r) {
+        const double code = data.at(2, r);
+        if (code != 1.0 && code != 2.0)
+            continue;
+        rows.kinds.push_back(code == 1.0 ? AnswerKind::Above : AnswerKind::Below);
+        for (int j = 0; j < k; ++j)
+            rows.first(i, j) = data.at(3 + j, r);
+        if (k > 0)
+            rows.first(i, 0) /= o.scale;
+        if (o.constant)
+            rows.first(i, k) = 1.0;
+        ++i;
+    }
+    start.resize(p);
+    for (int j = 0; j < k; ++j)
+        start(j) = initial[2 + j];
+    if (k > 0)
+        start(0) *= o.scale;
+    if (o.constant)
+        start(k) = initial[1];
+    model = std::make_unique<LogitModel>(std::move(rows), k > 0 ? 0 : -1, o.scale);
+    return FitOk;
+}
+
+int buildInterval(const FitOptions &o, const DataMatrix &data, const double *initial,
+                  std::unique_ptr<FitModel> &model, Eigen::VectorXd &start)
+{
+    const int p = o.parameterCount;
+    const int attributes = p - 1 - (o.constant ? 1 : 0);
+    if (attributes < 0 || 4 + attributes > LastColumn)
+        return FitTooFewRows;
+    const int n = data.rowCount();
+    int used = 0;
+    for (int r = 1; r <= n; ++r) {
+        const double code = data.at(2, r);
+        used += code == 1.0 || code == 2.0 || code == 3.0;
+    }
+    AnswerRows rows;
+    rows.first.resize(used, p);
+    rows.second.setZero(used, p);
+    rows.kinds.reserve(static_cast<std::size_t>(used));
+    int i = 0;
+    for (int r = 1; r <= n; ++r) {
+        const double code = data.at(2, r);
+        if (code != 1.0 && code != 2.0 && code != 3.0)
+            continue;
+        const AnswerKind kind = code == 1.0   ? AnswerKind::Above
+                                : code == 2.0 ? AnswerKind::Below
+                                              : AnswerKind::Between;
+        rows.kinds.push_back(kind);
+        rows.first(i, 0) = data.at(3, r) / o.scale;
+        for (int j = 0; j < attributes; ++j)
+            rows.first(i, 1 + j) = data.at(5 + j, r);
+        if (o.constant)
+            rows.first(i, p - 1) = 1.0;
+        if (kind == AnswerKind::Between) {
+            rows.hasBetween = true;
+            rows.second.row(i) = rows.first.row(i);
+            rows.second(i, 0) = data.at(4, r) / o.scale;
+        }
+        ++i;
+    }
+    start.resize(p);
+    start(0) = initial[0] * o.scale;
+    for (int j = 0; j < attributes; ++j)
+        start(1 + j) = initial[2 + j];
+    if (o.constant)
+        start(p - 1) = initial[1];
+    model = std::make_unique<LogitModel>(std::move(rows), 0, o.scale);
+    return FitOk;
+}
+
+// Hit rate and likelihood-ratio indices of a binary fit.
+void finishBinary(const FitModel &fitted, const Eigen::VectorXd &estimate, double logLikelihood,
+                  double *results)
+{
+    const AnswerRows &rows = static_cast<const LogitModel &>(fitted).rows();
+    const Eigen::VectorXd index = rows.first * estimate;
+    const Eigen::Index n = index.size();
+    double accepted = 0.0;
+    double hits = 0.0;
+    for (Eigen::Index i = 0; i < n; ++i) {
+        const bool yes = rows.kinds[static_cast<std::size_t>(i)] == AnswerKind::Above;
+        accepted += yes;
+        // P >= 0.5 exactly when the index is not negative.
+        hits += (index(i) >= 0.0) == yes;
+    }
+    const double refused = static_cast<double>(n) - accepted;
+    double ll0 = 0.0;
+    if (accepted > 0.0)
+        ll0 += accepted * std::log(accepted / static_cast<double>(n));
+    if (refused > 0.0)
+        ll0 += refused * std::log(refused / static_cast<double>(n));
+    results[5] = n > 0 ? hits / static_cast<double>(n) : 0.0;
+    if (ll0 < 0.0) {
+        results[6] = 1.0 - logLikelihood / ll0;
+        results[7] = 1.0 - (logLikelihood - fitted.parameterCount()) / ll0;
+    } else {
+        results[6] = 0.0;
+        results[7] = 0.0;
+    }
+}
+
+} // namespace
+
+void BxrLogit(const char *progressPath, int progressPathLength, const char *nameBlock,
+              int nameBlockLength, const double *dataMatrix, const double *initialValues,
+              const double *options, double *results)
+{
+    const FitCall call{progressPath, progressPathLength, nameBlock, nameBlockLength,
+                       dataMatrix,   initialValues,      options,   results};
+    const bool logitModel = options && options[8] == 2.0;
+    const char *title = logitModel ? "ロジットモデル　推定の途中経過"
+                                   : "ロジスティック回帰　推定の途中経過";
+    if (options && options[7] == 1.0) {
+        performFit(call, title, 8, buildInterval);
+        return;
+    }
+    if (options && options[7] != 0.0) {
+        performFit(call, title, 8, [](const FitOptions &, const DataMatrix &, const double *,
+                                      std::unique_ptr<FitModel> &, Eigen::VectorXd &) {
+            return static_cast<int>(FitTooFewRows);
+        });
+        return;
+    }
+    performFit(call, title, 8, buildBinary, finishBinary);
+}
