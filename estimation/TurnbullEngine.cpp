@@ -1,6 +1,6 @@
 #include "estimation/TurnbullEngine.h"
 
-#include "estimation/TraceFormat.h"
+#include "common/PrintfFormat.h"
 #include "platform/core/FsPath.h"
 
 #include <algorithm>
@@ -53,12 +53,13 @@ void TurnbullEngine::traceText(const char *text)
 
 void TurnbullEngine::traceNumber(const char *format, double value)
 {
-    traceText(formatTraceNumber(format, value).c_str());
+    // The formats are fixed literals that the formatter accepts.
+    traceText(printfFormat(format, value).value_or("?").c_str());
 }
 
 void TurnbullEngine::traceInt(const char *format, int value)
 {
-    traceText(formatTraceInt(format, value).c_str());
+    traceText(printfFormat(format, value).value_or("?").c_str());
 }
 
 void TurnbullEngine::traceKeptBids(const std::array<int, BidCapacity> &newIndex)
