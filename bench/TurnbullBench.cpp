@@ -1,6 +1,6 @@
 // Times the double-bounded Turnbull engine on 16384 answers with 20 distinct bids and, when R is
 // installed, survival::survfit(Surv(l, u, type = "interval2") ~ 1) on the same intervals.
-// Usage: bxr_bench_turnbull [path of turnbull_survfit.R]
+// Usage: bench_turnbull [path of turnbull_survfit.R]
 
 #include "estimation/TurnbullEngine.h"
 
@@ -123,9 +123,8 @@ int main(int argc, char **argv)
     TurnbullSettings tight = settings;
     tight.convergenceThreshold = 1e-24;
     used = static_cast<int>(survey.kinds.size());
-    const int tightCode = engine->TurnbullDoubleBounded(tight, survey.bids, survey.kinds,
-                                                        survey.lower, survey.upper, used,
-                                                        logLikelihood, aic);
+    const int tightCode = engine->TurnbullDoubleBounded(
+        tight, survey.bids, survey.kinds, survey.lower, survey.upper, used, logLikelihood, aic);
     std::cout << "tight run (TnblEps 1e-24): code " << tightCode << ", updates "
               << engine->updateCount() << ", log-likelihood " << logLikelihood << "\n";
     std::string command = "Rscript " + script + " " + csv;

@@ -361,7 +361,8 @@ int TurnbullEngine::TurnbullMergeSmallIntervals()
         TurnbullMergeInterval(k);
         for (int i = 1; i <= m_recordCount; ++i) {
             const TurnbullRecord &record = m_records[static_cast<size_t>(i)];
-            if (record.excluded == 0 && record.kind == TurnbullMixed && record.lower >= record.upper)
+            if (record.excluded == 0 && record.kind == TurnbullMixed
+                && record.lower >= record.upper)
                 return TurnbullMergeEmptiedRange;
         }
     }
@@ -400,7 +401,8 @@ int TurnbullEngine::TurnbullLikelihood()
     std::fill(m_matrix.begin(), m_matrix.end(), 0.0);
     m_cumulative.fill(0.0);
     for (int k = 1; k <= m - 1; ++k)
-        m_cumulative[static_cast<size_t>(k)] = m_cumulative[static_cast<size_t>(k) - 1] + m_p[static_cast<size_t>(k)];
+        m_cumulative[static_cast<size_t>(k)]
+            = m_cumulative[static_cast<size_t>(k) - 1] + m_p[static_cast<size_t>(k)];
     traceText("\n累積分布: \n");
     for (int k = 1; k <= m - 1; ++k)
         traceNumber("%20.3f\n", m_cumulative[static_cast<size_t>(k)]);
@@ -484,7 +486,8 @@ int TurnbullEngine::InvertMatrixGaussJordan()
     bool singular = false;
     for (int c = 0; c < n; ++c) {
         int pivot = 0;
-        while (pivot < n && (used[static_cast<size_t>(pivot)] || at(pivot, static_cast<size_t>(c)) == 0.0))
+        while (pivot < n
+               && (used[static_cast<size_t>(pivot)] || at(pivot, static_cast<size_t>(c)) == 0.0))
             ++pivot;
         if (pivot == n) {
             singular = true;
@@ -512,7 +515,8 @@ int TurnbullEngine::InvertMatrixGaussJordan()
         return TurnbullInverseFailed;
     for (int c = 0; c < n; ++c) {
         for (int j = 0; j < n; ++j)
-            m_matrix[index(c + 1, j + 1)] = at(pivotRow[static_cast<size_t>(c)], static_cast<size_t>(n + j));
+            m_matrix[index(c + 1, j + 1)]
+                = at(pivotRow[static_cast<size_t>(c)], static_cast<size_t>(n + j));
     }
     return 0;
 }

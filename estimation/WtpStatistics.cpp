@@ -1,5 +1,8 @@
 #include "estimation/WtpStatistics.h"
 
+#include "common/NumberText.h"
+#include "dataset/BXRCalc.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -46,4 +49,29 @@ WtpStatisticsStatus computeWtpStatistics(const std::vector<double> &values, int 
     result.lowerBound = result.mean - result.standardError * z;
     result.upperBound = result.mean + result.standardError * z;
     return WtpStatisticsOk;
+}
+
+WtpStatisticsStatus ComputeWtpStatistics(const CBXRCalc &calc, int trimPercent, double z,
+                                         int &decimals, WtpStatistics &result)
+{
+    decimals = 0;
+    std::vector<double> values;
+    const int attribute = calc.FindWtpAnswerAttribute(1);
+    const bool freeOrCard
+        = calc.GetWtpType() == CBXRCalc::WtpFree || calc.GetWtpType() == CBXRCalc::WtpCard;
+    for (int record = 0; attribute >= 0 && record < calc.GetRecordCount(); ++record) {
+        double value = 0.0;
+        if (!calc.GetValidValue(attribute, record, value))
+            continue;
+        if (freeOrCard
+            && (calc.IsDontKnowAnswer(attribute, value) || calc.IsNoAnswer(attribute, value)
+                || calc.IsNoteCodeAnswer(attribute, value, 0)
+                || calc.IsNoteCodeAnswer(attribute, value, 1)))
+            continue;
+        values.push_back(value);
+    }
+    const WtpStatisticsStatus status = computeWtpStatistics(values, trimPercent, z, result);
+    const std::vector<double> used = trimmedWtpValues(values, trimPercent);
+    decimals = MaxDecimals(used.data(), static_cast<int>(used.size()));
+    return status;
 }

@@ -2,19 +2,21 @@
 
 #include <vector>
 
+class CBXRCalc;
+
 // Representative values of free-answer and payment-card WTP amounts: count, mean, standard
 // deviations, standard error, confidence interval and median, over all usable answers or after
 // dropping the highest trim percent of them.
 
 struct WtpStatistics
 {
-    int count = 0;                   // values used, after trimming
-    double unbiasedDeviation = 0.0;  // sqrt(squares / (count - 1))
-    double deviation = 0.0;          // sqrt(squares / count)
+    int count = 0;                  // values used, after trimming
+    double unbiasedDeviation = 0.0; // sqrt(squares / (count - 1))
+    double deviation = 0.0;         // sqrt(squares / count)
     double mean = 0.0;
-    double standardError = 0.0;      // unbiased deviation / sqrt(count)
-    double lowerBound = 0.0;         // mean - z x standard error
-    double upperBound = 0.0;         // mean + z x standard error
+    double standardError = 0.0; // unbiased deviation / sqrt(count)
+    double lowerBound = 0.0;    // mean - z x standard error
+    double upperBound = 0.0;    // mean + z x standard error
     double median = 0.0;
 };
 
@@ -36,3 +38,11 @@ enum WtpStatisticsStatus : int {
 
 // The values kept by computeWtpStatistics, in its descending order.
 std::vector<double> trimmedWtpValues(const std::vector<double> &values, int trimPercent);
+
+// The statistics of the first question's WTP answers of the data set: each record's usable value
+// in record order; for free-answer and payment-card data a value equal to the don't-know, the
+// no-answer or either note code is skipped. decimals receives the largest count of decimals
+// among the values used (0 for none). Without the answer attribute there is no value.
+[[nodiscard]] WtpStatisticsStatus ComputeWtpStatistics(const CBXRCalc &calc, int trimPercent,
+                                                       double z, int &decimals,
+                                                       WtpStatistics &result);

@@ -66,17 +66,22 @@ TEST(TurnbullSingle, PoolsUntilRatesFallStrictly)
         std::vector<Counts> pooled;
     };
     const Case cases[] = {
-        {"falling rates stay", {{100, 10, 8}, {200, 10, 5}, {300, 10, 1}},
+        {"falling rates stay",
+         {{100, 10, 8}, {200, 10, 5}, {300, 10, 1}},
          {{100, 10, 8}, {200, 10, 5}, {300, 10, 1}}},
-        {"equal rates pool into the higher bid", {{100, 10, 8}, {200, 10, 5}, {300, 20, 10}},
+        {"equal rates pool into the higher bid",
+         {{100, 10, 8}, {200, 10, 5}, {300, 20, 10}},
          {{100, 10, 8}, {300, 30, 15}}},
-        {"0.8 0.6 0.7 0.3", {{100, 10, 8}, {200, 10, 6}, {300, 10, 7}, {400, 10, 3}},
+        {"0.8 0.6 0.7 0.3",
+         {{100, 10, 8}, {200, 10, 6}, {300, 10, 7}, {400, 10, 3}},
          {{100, 10, 8}, {300, 20, 13}, {400, 10, 3}}},
         // Pooling 200 and 300 gives 0.6, equal to the rate at 100, found by scanning again from
         // the lowest pair.
-        {"rescan from the lowest pair", {{100, 10, 6}, {200, 10, 5}, {300, 10, 7}, {400, 10, 3}},
+        {"rescan from the lowest pair",
+         {{100, 10, 6}, {200, 10, 5}, {300, 10, 7}, {400, 10, 3}},
          {{300, 30, 18}, {400, 10, 3}}},
-        {"rising rates pool into one row", {{100, 10, 1}, {200, 10, 4}, {300, 10, 9}},
+        {"rising rates pool into one row",
+         {{100, 10, 1}, {200, 10, 4}, {300, 10, 9}},
          {{300, 30, 14}}},
     };
     for (const Case &c : cases) {

@@ -1,5 +1,10 @@
 #include "estimation/WtpStatistics.h"
 
+#include "dataset/BXRCalc.h"
+#include "dataset/WtpBase.h"
+#include "tests/support/FixedClock.h"
+#include "tests/support/IsolatedProfile.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,8 +71,8 @@ TEST(WtpStatistics, TrimsTheLargestValues)
         int kept;
     };
     const Case cases[] = {
-        {"5 % of 19 drops none", 19, 5, 19}, {"5 % of 20 drops one", 20, 5, 19},
-        {"10 % of 9 drops none", 9, 10, 9},  {"10 % of 10 drops one", 10, 10, 9},
+        {"5 % of 19 drops none", 19, 5, 19},  {"5 % of 20 drops one", 20, 5, 19},
+        {"10 % of 9 drops none", 9, 10, 9},   {"10 % of 10 drops one", 10, 10, 9},
         {"10 % of 25 drops two", 25, 10, 23}, {"5 % of 25 drops one", 25, 5, 24},
     };
     for (const Case &c : cases) {
@@ -104,6 +109,40 @@ TEST(WtpStatistics, NoValueAndSingleValue)
     EXPECT_EQ(s.standardError, 0.0);
     EXPECT_EQ(s.lowerBound, 0.0);
     EXPECT_EQ(s.upperBound, 0.0);
+}
+
+// Free answers with a don't-know and a note code: only the amounts are summarised.
+TEST(WtpStatistics, DataSetSkipsSpecialCodes)
+{
+    IsolatedProfile profile;
+    FixedClock clock{2024, 2, 1, 9, 30, 15};
+    CBXRCalc calc;
+    calc.NewDataSet();
+    calc.SetWtpType(CBXRCalc::WtpFree);
+    calc.GetWtp()->SetDontKnowCode(99999.0);
+    calc.GetWtp()->SetNoteCodeAt(0, 88888.0);
+    calc.RebuildWtpAnswerAttributes();
+    const int answer = calc.FindWtpAnswerAttribute(1);
+    const double values[] = {1000.0, 2000.0, 99999.0, 3000.0, 88888.0, -1.0, 500.5};
+    calc.SetRecordCount(static_cast<int>(std::size(values)));
+    for (int i = 0; i < calc.GetRecordCount(); ++i) {
+        if (values[i] >= 0.0) // record 5 stays empty
+            calc.SetInputValue(answer, i, values[i]);
+    }
+    WtpStatistics s;
+    int decimals = -1;
+    ASSERT_EQ(ComputeWtpStatistics(calc, 0, 1.95996, decimals, s), WtpStatisticsOk);
+    EXPECT_EQ(decimals, 1);
+    EXPECT_EQ(s.count, 4);
+    // Python statistics on 1000, 2000, 3000, 500.5.
+    expectRelative(1625.125, s.mean);
+    expectRelative(1108.50878623792, s.unbiasedDeviation);
+    expectRelative(959.9967692002926, s.deviation);
+    expectRelative(1500.0, s.median);
+
+    calc.SetRecordCount(0);
+    EXPECT_EQ(ComputeWtpStatistics(calc, 0, 1.95996, decimals, s), WtpStatisticsNoValue);
+    EXPECT_EQ(decimals, 0);
 }
 
 } // namespace
