@@ -1,5 +1,6 @@
 #include "estimation/TurnbullEngine.h"
 
+#include "common/AppServices.h"
 #include "common/PrintfFormat.h"
 #include "platform/core/FsPath.h"
 
@@ -630,4 +631,9 @@ bool writeTurnbullTrace(const std::string &folder, const std::string &trace)
         return false;
     }
     return true;
+}
+
+bool writeTurnbullProgressFile(const std::string &trace)
+{
+    return writeTurnbullTrace(GetProgressFileFolder(), trace);
 }

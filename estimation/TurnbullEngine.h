@@ -172,3 +172,6 @@ private:
 // Writes the trace bytes as "turnbull.txt" in folder (code page 932, '/' separated), replacing the
 // file through a temporary file in the same folder. Returns false when it cannot be written.
 [[nodiscard]] bool writeTurnbullTrace(const std::string &folder, const std::string &trace);
+
+// writeTurnbullTrace into the progress-file folder (GetProgressFileFolder).
+[[nodiscard]] bool writeTurnbullProgressFile(const std::string &trace);

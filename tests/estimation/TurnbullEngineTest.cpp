@@ -1,5 +1,9 @@
 #include "estimation/TurnbullEngine.h"
 
+#include "common/AppServices.h"
+#include "platform/core/FsPath.h"
+#include "tests/support/IsolatedProfile.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -234,6 +238,13 @@ TEST_F(TurnbullEngineTest, TraceMatchesGoldenFile)
     EXPECT_FALSE(std::filesystem::exists(folder / "turnbull.txt.tmp"));
     std::filesystem::remove_all(folder);
     EXPECT_FALSE(writeTurnbullTrace(folder.string(), engine->trace()));
+
+    IsolatedProfile profile;
+    ASSERT_TRUE(writeTurnbullProgressFile(engine->trace()));
+    std::filesystem::path progress;
+    ASSERT_TRUE(toFsPath(GetProgressFileFolder() + "/turnbull.txt", progress));
+    EXPECT_EQ(progress.parent_path().parent_path(), profile.home() / "Bexoran");
+    EXPECT_EQ(readBytes(progress), golden);
 }
 
 // Answers whose middle interval ends with no mass: p = (1/2, 0, 1/2) after the first update.
