@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -69,6 +70,7 @@ std::string csvNumber(double v)
 
 int main(int argc, char **argv)
 {
+    std::cout << std::setprecision(12);
     const Survey survey = makeSurvey(TurnbullEngine::RecordCapacity);
     auto engine = std::make_unique<TurnbullEngine>();
     TurnbullSettings settings;
@@ -148,7 +150,8 @@ int main(int argc, char **argv)
         double s = 0.0;
         for (int k = 1; k < engine->bidCount() && values >> s; ++k)
             largest = std::max(largest, std::fabs(s - (1.0 - engine->cumulative(k))));
-        std::cout << "largest |survfit survival - (1 - F)| at the bids: " << largest << "\n";
+        std::cout << "largest |survfit survival - (1 - F)| at the bids: " << std::setprecision(3)
+                  << largest << "\n";
     }
     return code == TurnbullOk ? 0 : 1;
 }
