@@ -1,4 +1,4 @@
-#include "app/BXRApp.h"
+#include "common/BXRApp.h"
 #include "app/MainWindow.h"
 #include "platform/qt/QtDrawingContext.h"
 #include "platform/qt/QtKeyState.h"

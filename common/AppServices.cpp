@@ -1,6 +1,6 @@
 #include "common/AppServices.h"
 
-#include "app/BXRApp.h"
+#include "common/BXRApp.h"
 #include "platform/core/FsPath.h"
 #include "platform/core/KeyState.h"
 #include "platform/core/MessageService.h"
