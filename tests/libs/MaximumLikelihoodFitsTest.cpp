@@ -1,4 +1,5 @@
 #include "libs/BxrLogit/BxrLogit.h"
+#include "libs/BxrTobit/BxrTobit.h"
 #include "tests/libs/FitFixture.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,8 @@ const Case Cases[] = {
     {"single-bounded logistic, scaled bid", "logistic_single.txt", BxrLogit, 8, true},
     {"binary logistic without constant", "logistic_noconstant.txt", BxrLogit, 8, true},
     {"double-bounded logistic, interval rows", "logistic_double.txt", BxrLogit, 8, false},
+    {"tobit, scaled", "tobit.txt", BxrTobit, 5, false},
+    {"tobit, sigma entered squared", "tobit_squared.txt", BxrTobit, 5, false},
 };
 
 TEST(MaximumLikelihoodFits, MatchReferenceFits)
