@@ -15,6 +15,40 @@ double roundingAllowance(double logLikelihood)
     return 1e-12 * (1.0 + std::fabs(logLikelihood));
 }
 
+// The Newton step (-H)^-1 g where -H is positive definite. Elsewhere (away from the maximum,
+// where the log-likelihood is not concave) -H scaled to a unit diagonal is given a growing
+// ridge until it is, so that the step still points uphill and step halving can succeed;
+// `damped` tells which. False when -H cannot be inverted within the pivot limit, or no ridge
+// up to 1e12 helps.
+bool ascentStep(const Eigen::MatrixXd &hessian, const Eigen::VectorXd &gradient, double pivotLimit,
+                Eigen::VectorXd &step, bool &damped)
+{
+    Eigen::MatrixXd inverse;
+    if (!invertWithPivotLimit(-hessian, pivotLimit, inverse))
+        return false;
+    const Eigen::Index n = hessian.rows();
+    Eigen::VectorXd d(n);
+    for (Eigen::Index i = 0; i < n; ++i) {
+        const double diagonal = std::fabs(hessian(i, i));
+        d(i) = diagonal > 0.0 && std::isfinite(diagonal) ? 1.0 / std::sqrt(diagonal) : 1.0;
+    }
+    const Eigen::MatrixXd scaled = -(d.asDiagonal() * hessian * d.asDiagonal());
+    const Eigen::VectorXd g = d.asDiagonal() * gradient;
+    damped = false;
+    for (double ridge = 0.0; ridge <= 1e12; ridge = ridge == 0.0 ? 1e-4 : ridge * 10.0) {
+        Eigen::MatrixXd m = scaled;
+        m.diagonal().array() += ridge;
+        const Eigen::LLT<Eigen::MatrixXd> llt(m);
+        if (llt.info() == Eigen::Success) {
+            damped = ridge > 0.0;
+            step = damped ? Eigen::VectorXd(d.asDiagonal() * llt.solve(g))
+                          : Eigen::VectorXd(inverse * gradient);
+            return step.allFinite();
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool invertWithPivotLimit(const Eigen::MatrixXd &a, double pivotLimit, Eigen::MatrixXd &inverse)
@@ -81,12 +115,14 @@ NewtonOutcome maximiseLogLikelihood(const LogLikelihood &f, const Eigen::VectorX
             out.status = FitIterationLimit;
             return out;
         }
-        if (!invertWithPivotLimit(-hessian, settings.pivotLimit, inverse)) {
+        bool damped = false;
+        Eigen::VectorXd step;
+        if (!ascentStep(hessian, gradient, settings.pivotLimit, step, damped)) {
             out.status = FitInverseFailed;
             return out;
         }
-        const Eigen::VectorXd step = inverse * gradient;
         const double decrement = gradient.dot(step);
+        const bool lastStep = !damped && decrement <= settings.rhoMin;
 
         Eigen::VectorXd trial;
         double factor = 1.0;
@@ -94,8 +130,9 @@ NewtonOutcome maximiseLogLikelihood(const LogLikelihood &f, const Eigen::VectorX
         for (int h = 0; h <= MaxHalvings; ++h, factor *= 0.5) {
             trial = u + factor * step;
             double trialLl = 0.0;
-            if (f.evaluate(trial, trialLl, nullptr, nullptr)
-                && trialLl >= ll - roundingAllowance(ll)) {
+            if (!f.evaluate(trial, trialLl, nullptr, nullptr))
+                continue;
+            if (trialLl >= ll || (h == 0 && lastStep && trialLl >= ll - roundingAllowance(ll))) {
                 accepted = true;
                 break;
             }
@@ -112,7 +149,7 @@ NewtonOutcome maximiseLogLikelihood(const LogLikelihood &f, const Eigen::VectorX
         out.iterations = iteration;
         if (observe)
             observe(iteration, ll, u);
-        if (std::fabs(decrement) <= settings.rhoMin)
+        if (lastStep)
             break;
     }
 

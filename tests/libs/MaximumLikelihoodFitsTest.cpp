@@ -1,5 +1,7 @@
 #include "libs/BxrLogit/BxrLogit.h"
 #include "libs/BxrTobit/BxrTobit.h"
+#include "libs/BxrWeibull1/BxrWeibull1.h"
+#include "libs/BxrWeibull2/BxrWeibull2.h"
 #include "tests/libs/FitFixture.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +62,12 @@ const Case Cases[] = {
     {"double-bounded logistic, interval rows", "logistic_double.txt", BxrLogit, 8, false},
     {"tobit, scaled", "tobit.txt", BxrTobit, 5, false},
     {"tobit, sigma entered squared", "tobit_squared.txt", BxrTobit, 5, false},
+    {"Weibull definition form, single-bounded", "weibull_single.txt", BxrWeibull1, 5, false},
+    {"Weibull linearised form, single-bounded", "weibull_single.txt", BxrWeibull2, 5, false},
+    {"Weibull definition form, double-bounded", "weibull_double.txt", BxrWeibull1, 5, false},
+    {"Weibull linearised form, double-bounded", "weibull_double.txt", BxrWeibull2, 5, false},
+    {"Weibull definition form, sigma squared", "weibull_double_squared.txt", BxrWeibull1, 5, false},
+    {"Weibull linearised form, sigma squared", "weibull_double_squared.txt", BxrWeibull2, 5, false},
 };
 
 TEST(MaximumLikelihoodFits, MatchReferenceFits)
