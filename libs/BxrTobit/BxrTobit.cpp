@@ -146,6 +146,9 @@ int buildTobit(const FitOptions &o, const DataMatrix &data, const double *initia
     Eigen::MatrixXd x(n, p - 1);
     Eigen::VectorXd y(n);
     for (int r = 1; r <= n; ++r) {
+        // A missing value must not pass for a censored one.
+        if (!std::isfinite(data.at(2, r)))
+            return FitNumericProblem;
         y(r - 1) = data.at(2, r) / o.scale;
         for (int j = 0; j < k; ++j)
             x(r - 1, j) = data.at(3 + j, r);

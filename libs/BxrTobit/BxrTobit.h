@@ -8,7 +8,8 @@
 // options (41), results (201). Only results is written.
 //
 // Data matrix: column 2 the explained variable y, columns 3 to 2 + K the explanatory
-// variables, K = P - 1 less the constant. Every row 1 to n is used.
+// variables, K = P - 1 less the constant. Every row 1 to n is used; a y that is not a
+// finite number gives status 20.
 // Options: 0 number of parameters P (sigma, K coefficients, the constant when cell 4 is 1.0);
 // 1 the calculation scale, which divides y inside the fit only; 2 iteration limit; 3 1.0 when
 // sigma is entered unsquared, 0.0 when squared: then the model's sigma is theta^2 and theta is

@@ -18,14 +18,16 @@ double roundingAllowance(double logLikelihood)
 // The Newton step (-H)^-1 g where -H is positive definite. Elsewhere (away from the maximum,
 // where the log-likelihood is not concave) -H scaled to a unit diagonal is given a growing
 // ridge until it is, so that the step still points uphill and step halving can succeed;
-// `damped` tells which. False when -H cannot be inverted within the pivot limit, or no ridge
-// up to 1e12 helps.
+// `damped` tells which. `newtonDecrement` is g' (-H)^-1 g with the undamped inverse, near 0
+// at any stationary point, maximum or not. False when -H cannot be inverted within the pivot
+// limit, or no ridge up to 1e12 helps.
 bool ascentStep(const Eigen::MatrixXd &hessian, const Eigen::VectorXd &gradient, double pivotLimit,
-                Eigen::VectorXd &step, bool &damped)
+                Eigen::VectorXd &step, bool &damped, double &newtonDecrement)
 {
     Eigen::MatrixXd inverse;
     if (!invertWithPivotLimit(-hessian, pivotLimit, inverse))
         return false;
+    newtonDecrement = gradient.dot(inverse * gradient);
     const Eigen::Index n = hessian.rows();
     Eigen::VectorXd d(n);
     for (Eigen::Index i = 0; i < n; ++i) {
@@ -116,13 +118,16 @@ NewtonOutcome maximiseLogLikelihood(const LogLikelihood &f, const Eigen::VectorX
             return out;
         }
         bool damped = false;
+        double newtonDecrement = 0.0;
         Eigen::VectorXd step;
-        if (!ascentStep(hessian, gradient, settings.pivotLimit, step, damped)) {
+        if (!ascentStep(hessian, gradient, settings.pivotLimit, step, damped, newtonDecrement)) {
             out.status = FitInverseFailed;
             return out;
         }
-        const double decrement = gradient.dot(step);
-        const bool lastStep = !damped && decrement <= settings.rhoMin;
+        // At a saddle point the gradient vanishes too: the fit stops there and the variance
+        // check below reports it.
+        const bool lastStep = std::fabs(newtonDecrement) <= settings.rhoMin
+                              && gradient.dot(step) <= settings.rhoMin;
 
         Eigen::VectorXd trial;
         double factor = 1.0;
@@ -132,7 +137,8 @@ NewtonOutcome maximiseLogLikelihood(const LogLikelihood &f, const Eigen::VectorX
             double trialLl = 0.0;
             if (!f.evaluate(trial, trialLl, nullptr, nullptr))
                 continue;
-            if (trialLl >= ll || (h == 0 && lastStep && trialLl >= ll - roundingAllowance(ll))) {
+            if (trialLl >= ll
+                || (h == 0 && lastStep && !damped && trialLl >= ll - roundingAllowance(ll))) {
                 accepted = true;
                 break;
             }

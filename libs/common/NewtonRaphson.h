@@ -45,7 +45,7 @@ using NewtonObserver = std::function<void(int iteration, double logLikelihood,
 
 // Newton-Raphson maximisation with step halving whenever a step lowers the log-likelihood.
 // Where the log-likelihood is not concave the Hessian is given a ridge (Levenberg-Marquardt)
-// so that the step points uphill; convergence needs an undamped step. Statuses: 0 converged; 20 the start or an accepted point has a non-finite log-likelihood or
+// so that the step points uphill. Statuses: 0 converged; 20 the start or an accepted point has a non-finite log-likelihood or
 // derivatives; 21 iteration limit reached; 22 forty halvings found no rise; 23 the negative Hessian
 // could not be inverted within the pivot limit; 24 a variance at the estimate is not
 // positive (a saddle point or a minimum). estimate, covariance and logLikelihood are meaningful
