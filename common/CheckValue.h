@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/OleDate.h"
+
+#include <cstdint>
+#include <string>
+
+// Accumulators of the data set's content check values. Each raises the caller's weight by 0.001
+// and returns the term the caller adds to its sum.
+
+// w * (c + w), c = length + sum of (unsigned byte value * position from 1).
+double CheckValueOfText(const std::string &text, double &weight);
+// w * (x + w).
+double CheckValueOfNumber(double x, double &weight);
+// w * (value + isSet + w), from the two fields of an optional number (value 0 when empty), so an
+// empty value and a stored 0 give different terms.
+double CheckValueOfOptional(std::int32_t isSet, double value, double &weight);
+// year * day of year * w; both are -1 for a date that has no calendar date.
+double CheckValueOfDate(const OleDate &date, double &weight);

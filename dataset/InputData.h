@@ -1,0 +1,10 @@
+#pragma once
+
+#include "dataset/OptionalNumber.h"
+
+// One respondent record's value of one attribute; empty when constructed.
+class CInputData : public OptionalNumber
+{
+public:
+    using OptionalNumber::OptionalNumber;
+};

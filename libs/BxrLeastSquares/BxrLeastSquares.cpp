@@ -1,0 +1,180 @@
+#include "libs/BxrLeastSquares/BxrLeastSquares.h"
+
+#include "libs/common/DataMatrix.h"
+
+#define BOOST_MATH_DOMAIN_ERROR_POLICY errno_on_error
+#define BOOST_MATH_OVERFLOW_ERROR_POLICY errno_on_error
+#define BOOST_MATH_EVALUATION_ERROR_POLICY errno_on_error
+#include <boost/math/distributions/fisher_f.hpp>
+#include <boost/math/distributions/students_t.hpp>
+
+#include <Eigen/Dense>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int FirstParameterColumn = 3;
+constexpr int MaxParameters = 25;
+constexpr double RankTolerance = 1e-7;
+constexpr double ExactFitTolerance = 64 * 2.220446049250313e-16;
+constexpr double Pi = 3.14159265358979323846;
+
+enum Status { Ok = 0, Collinear = 1, BadInput = 2, NoResidualDf = 3, ExactFit = 4, Failed = 5 };
+
+bool wholeNumberIn(double v, int lo, int hi)
+{
+    return std::isfinite(v) && v == std::floor(v) && v >= lo && v <= hi;
+}
+
+double upperF(double f, double df1, double df2)
+{
+    if (!(f > 0.0))
+        return 1.0;
+    if (std::isinf(f))
+        return 0.0;
+    const boost::math::fisher_f_distribution<double> dist(df1, df2);
+    return boost::math::cdf(boost::math::complement(dist, f));
+}
+
+double twoSidedT(double t, double df)
+{
+    if (std::isinf(t))
+        return 0.0;
+    const boost::math::students_t_distribution<double> dist(df);
+    return 2.0 * boost::math::cdf(boost::math::complement(dist, std::fabs(t)));
+}
+
+int fit(const double *data, const double *options, double *results)
+{
+    const DataMatrix matrix(data);
+    const int n = matrix.rowCount();
+    const double cCell = options[0];
+    const double scale = options[1];
+    const bool constant = options[2] != 0.0;
+    if (n < 1 || !wholeNumberIn(cCell, 1, MaxParameters)
+        || !std::isfinite(scale) || !(scale > 0.0) || !std::isfinite(options[2]))
+        return BadInput;
+    const int c = static_cast<int>(cCell);
+    if (n <= c)
+        return NoResidualDf;
+
+    Eigen::VectorXd y(n);
+    Eigen::MatrixXd x(n, c);
+    for (int r = 0; r < n; ++r) {
+        y(r) = matrix.at(2, r + 1) / scale;
+        for (int j = 0; j < c; ++j)
+            x(r, j) = matrix.at(FirstParameterColumn + j, r + 1);
+    }
+    if (!y.allFinite() || !x.allFinite())
+        return BadInput;
+
+    // Equilibrate the columns so that the rank decision does not depend on their units.
+    Eigen::VectorXd norms = x.colwise().norm().transpose();
+    for (int j = 0; j < c; ++j) {
+        if (!(norms(j) > 0.0))
+            return Collinear;
+        x.col(j) /= norms(j);
+    }
+    Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(x);
+    qr.setThreshold(RankTolerance);
+    if (qr.rank() < c)
+        return Collinear;
+
+    const Eigen::VectorXd scaledCoef = qr.solve(y);
+    const Eigen::VectorXd fitted = x * scaledCoef;
+    const Eigen::VectorXd resid = y - fitted;
+
+    // Back to the units of the data passed.
+    const double s2 = scale * scale;
+    const double rss = resid.squaredNorm() * s2;
+    const double yMean = y.mean();
+    const double tssCentred = (y.array() - yMean).matrix().squaredNorm() * s2;
+    const double tssRaw = y.squaredNorm() * s2;
+    const double tss = constant ? tssCentred : tssRaw;
+    const double regSs = constant ? tss - rss : fitted.squaredNorm() * s2;
+    // An exact fit leaves only rounding in the residuals: no t or F values can be formed.
+    if (!(rss > ExactFitTolerance * ExactFitTolerance * tssRaw))
+        return ExactFit;
+
+    const int residDf = n - c;
+    const int regDf = constant ? c - 1 : c;
+    const double residMs = rss / residDf;
+    const double r2 = tss > 0.0 ? 1.0 - rss / tss : 0.0;
+    const int k = constant ? 1 : 0;
+    const double adjR2 = 1.0 - (1.0 - r2) * static_cast<double>(n - k) / residDf;
+    const double regMs = regDf > 0 ? regSs / regDf : 0.0;
+    const double f = regDf > 0 ? regMs / residMs : 0.0;
+    const double fP = regDf > 0 ? upperF(f, regDf, residDf) : 1.0;
+    const double logLik = -0.5 * n * (std::log(2.0 * Pi * rss / n) + 1.0);
+    const double aic = -2.0 * logLik + 2.0 * (c + 1);
+
+    // Covariance of the scaled coefficients: sigma^2 P (R'R)^-1 P', then undo the column
+    // scaling (b_j = scaledCoef_j / norm_j) and the scale of y.
+    const Eigen::MatrixXd r = qr.matrixR().topLeftCorner(c, c).triangularView<Eigen::Upper>();
+    const Eigen::MatrixXd rInv =
+        r.triangularView<Eigen::Upper>().solve(Eigen::MatrixXd::Identity(c, c));
+    const Eigen::MatrixXd unscaledCov = rInv * rInv.transpose();
+    const Eigen::MatrixXd cov =
+        qr.colsPermutation() * unscaledCov * qr.colsPermutation().transpose();
+
+    std::vector<double> coef(c), tValue(c), pValue(c);
+    for (int j = 0; j < c; ++j) {
+        const double b = scaledCoef(j) / norms(j) * scale;
+        const double se = std::sqrt(residMs * cov(j, j)) / norms(j);
+        coef[j] = b;
+        tValue[j] = b / se;
+    }
+    for (int j = 0; j < c; ++j) {
+        if (!std::isfinite(coef[j]) || !std::isfinite(tValue[j]))
+            return Failed;
+        pValue[j] = twoSidedT(tValue[j], residDf);
+    }
+
+    const double cells[] = {r2, adjR2, regSs, f, fP, rss, tss, logLik, aic};
+    for (double v : cells)
+        if (!std::isfinite(v))
+            return Failed;
+
+    results[1] = n;
+    results[2] = constant ? r2 : 0.0;
+    results[3] = adjR2;
+    results[4] = constant ? 0.0 : r2;
+    results[5] = regSs;
+    results[6] = regDf;
+    results[7] = regMs;
+    results[8] = f;
+    results[9] = fP;
+    results[10] = rss;
+    results[11] = residDf;
+    results[12] = residMs;
+    results[13] = tss;
+    results[14] = constant ? n - 1 : n;
+    results[15] = std::sqrt(residMs);
+    results[16] = logLik;
+    results[17] = aic;
+    for (int j = 0; j < c; ++j) {
+        results[18 + j] = coef[j];
+        results[18 + c + j] = tValue[j];
+        results[18 + 2 * c + j] = pValue[j];
+    }
+    return Ok;
+}
+
+} // namespace
+
+void BxrLeastSquares(const double *data, const double *options, double *results)
+{
+    if (!results)
+        return;
+    if (!data || !options) {
+        results[0] = BadInput;
+        return;
+    }
+    try {
+        results[0] = fit(data, options, results);
+    } catch (...) {
+        results[0] = Failed;
+    }
+}
