@@ -142,10 +142,10 @@ std::vector<Model> makeModels()
     models.push_back({"logit", "logit", BxrLogit, logit, logitInit, options(p, 0, 0, 2)});
     models.push_back({"logistic D", "logistic", BxrLogit, dbl, dblInit, options(p + 1, 0, 1, 1)});
     models.push_back({"tobit", "tobit", BxrTobit, tobit, tobitInit, options(p + 1, 1, 0, 0)});
-    models.push_back({"Weibull 1", "weibull", BxrWeibull1, weibull, weibullInit,
-                      options(p + 1, 1, 0, 0)});
-    models.push_back({"Weibull 2", "weibull", BxrWeibull2, weibull, weibullInit,
-                      options(p + 1, 1, 0, 0)});
+    models.push_back(
+        {"Weibull 1", "weibull", BxrWeibull1, weibull, weibullInit, options(p + 1, 1, 0, 0)});
+    models.push_back(
+        {"Weibull 2", "weibull", BxrWeibull2, weibull, weibullInit, options(p + 1, 1, 0, 0)});
     return models;
 }
 
@@ -201,9 +201,9 @@ int main(int argc, char **argv)
             const auto start = std::chrono::steady_clock::now();
             m.fit(progress.data(), static_cast<int>(progress.size()), names.data(), 1200,
                   m.data.data(), m.initial.data(), m.options.data(), results.data());
-            times.push_back(std::chrono::duration<double, std::milli>(
-                                std::chrono::steady_clock::now() - start)
-                                .count());
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
         }
         if (results[0] != 0.0) {
             std::printf("%-11s failed with status %g\n", m.name, results[0]);

@@ -9,7 +9,8 @@ namespace {
 
 double acceptance(double index)
 {
-    return index >= 0.0 ? 1.0 / (1.0 + std::exp(-index)) : std::exp(index) / (1.0 + std::exp(index));
+    return index >= 0.0 ? 1.0 / (1.0 + std::exp(-index))
+                        : std::exp(index) / (1.0 + std::exp(index));
 }
 
 // log(1 + exp(c)) without overflow.

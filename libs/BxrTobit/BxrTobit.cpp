@@ -35,7 +35,10 @@ class TobitModel final : public FitModel
 {
 public:
     TobitModel(Eigen::MatrixXd x, Eigen::VectorXd y, double scale, bool squared)
-        : m_x(std::move(x)), m_y(std::move(y)), m_scale(scale), m_squared(squared)
+        : m_x(std::move(x))
+        , m_y(std::move(y))
+        , m_scale(scale)
+        , m_squared(squared)
     {
         m_uncensored.resize(m_y.size());
         for (Eigen::Index i = 0; i < m_y.size(); ++i) {

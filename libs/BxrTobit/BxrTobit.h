@@ -24,7 +24,7 @@
 //
 // The fit works in Olsen's parametrisation (1/sigma, b/sigma), in which the log-likelihood is
 // concave, and maps back with the delta method; it agrees with R's AER::tobit.
-extern "C" __attribute__((visibility("default"))) void BxrTobit(
-    const char *progressPath, int progressPathLength, const char *nameBlock,
-    int nameBlockLength, const double *dataMatrix, const double *initialValues,
-    const double *options, double *results);
+extern "C" __attribute__((visibility("default"))) void
+BxrTobit(const char *progressPath, int progressPathLength, const char *nameBlock,
+         int nameBlockLength, const double *dataMatrix, const double *initialValues,
+         const double *options, double *results);

@@ -27,7 +27,7 @@
 // values, then their two-sided p values; m refers to the bids in the units passed. On a
 // non-zero status only cell 0 is written. Nothing is thrown. Agrees with R's
 // survreg(dist = "weibull"), whose intercept is m and whose scale is sigma.
-extern "C" __attribute__((visibility("default"))) void BxrWeibull1(
-    const char *progressPath, int progressPathLength, const char *nameBlock,
-    int nameBlockLength, const double *dataMatrix, const double *initialValues,
-    const double *options, double *results);
+extern "C" __attribute__((visibility("default"))) void
+BxrWeibull1(const char *progressPath, int progressPathLength, const char *nameBlock,
+            int nameBlockLength, const double *dataMatrix, const double *initialValues,
+            const double *options, double *results);

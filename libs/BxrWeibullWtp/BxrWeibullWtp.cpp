@@ -20,9 +20,8 @@ int weibullMean(const double *request, double *results)
     if (!std::isfinite(median))
         return MedianPastBound;
 
-    const auto curve = [s, m](double x) {
-        return x > 0.0 ? std::exp(-std::exp((std::log(x) - m) / s)) : 1.0;
-    };
+    const auto curve
+        = [s, m](double x) { return x > 0.0 ? std::exp(-std::exp((std::log(x) - m) / s)) : 1.0; };
     const double truncated = simpson(curve, lower, upper, static_cast<int>(request[4]));
 
     const double inf = std::numeric_limits<double>::infinity();

@@ -26,8 +26,8 @@ int fit(const FitCall &call, const char *title, int firstEstimateCell, const Fit
     writeProgressHead(progress, title, model ? model->usedRows() : 0, names);
     Eigen::VectorXd estimate;
     if (status == FitOk) {
-        status = runFit(*model, start, options, progress, firstEstimateCell, call.results,
-                        &estimate);
+        status
+            = runFit(*model, start, options, progress, firstEstimateCell, call.results, &estimate);
     }
     if (status == FitOk && finish)
         finish(*model, estimate, call.results[3], call.results);

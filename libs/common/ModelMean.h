@@ -30,8 +30,7 @@ inline int checkMeanRequest(double upper, double lower, double intervals)
 
 // Composite Simpson's rule for the integral of f over [lower, upper] with `intervals` (even)
 // intervals.
-template <typename F>
-double simpson(F f, double lower, double upper, int intervals)
+template <typename F> double simpson(F f, double lower, double upper, int intervals)
 {
     const double h = (upper - lower) / intervals;
     double odd = 0.0, even = 0.0;

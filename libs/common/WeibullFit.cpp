@@ -19,10 +19,11 @@ class WeibullModel final : public FitModel
 {
 public:
     WeibullModel(AnswerRows rows, WeibullForm form, bool squared, double scale)
-        : m_likelihood(AcceptanceCurve::Weibull, std::move(rows)), m_form(form),
-          m_squared(squared), m_logScale(std::log(scale))
-    {
-    }
+        : m_likelihood(AcceptanceCurve::Weibull, std::move(rows))
+        , m_form(form)
+        , m_squared(squared)
+        , m_logScale(std::log(scale))
+    {}
 
     int parameterCount() const override { return m_likelihood.parameterCount(); }
     int usedRows() const override { return m_likelihood.rowCount(); }

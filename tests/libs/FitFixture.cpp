@@ -103,8 +103,8 @@ std::string blankNameBlock()
 }
 
 std::vector<double> callFit(FitFunction fit, const std::vector<std::vector<double>> &rows,
-                            const std::vector<double> &initial,
-                            const std::vector<double> &options, const std::string &progressPath)
+                            const std::vector<double> &initial, const std::vector<double> &options,
+                            const std::string &progressPath)
 {
     const std::vector<double> data = buildDataMatrix(rows);
     std::vector<double> init(41, 0.0), opts(41, 0.0), results(201, 0.0);

@@ -17,7 +17,8 @@ void expectRelative(double expected, double actual, double tolerance, const char
     if (expected == 0.0 || std::fabs(expected) < 1e-290)
         EXPECT_LT(std::fabs(actual), 1e-280);
     else
-        EXPECT_NEAR(actual / expected, 1.0, tolerance) << "expected " << expected << " got " << actual;
+        EXPECT_NEAR(actual / expected, 1.0, tolerance)
+            << "expected " << expected << " got " << actual;
 }
 
 struct Case

@@ -79,9 +79,8 @@ TEST(WeibullMean, ClosedFormsAndSimpson)
         double (*integral)(double s, double m, double x); // antiderivative of S
     };
     // s = 1: S = exp(-x / e^m); s = 0.5: S = exp(-(x / e^m)^2).
-    const auto exponential = [](double, double m, double x) {
-        return -std::exp(m) * std::exp(-x / std::exp(m));
-    };
+    const auto exponential
+        = [](double, double m, double x) { return -std::exp(m) * std::exp(-x / std::exp(m)); };
     const auto gaussian = [](double, double m, double x) {
         return std::exp(m) * std::sqrt(M_PI) / 2.0 * std::erf(x / std::exp(m));
     };
@@ -122,10 +121,8 @@ TEST(ModelMeans, Statuses)
         {"lower cut below 0", BxrWeibullWtp, {0.8, 8, 5000, -1, 1000, 0}, 102, false},
         {"rising logistic curve", BxrLogisticWtp, {0.001, 2, 5000, 0, 1000, 0}, 9, false},
         {"sigma not positive", BxrWeibullWtp, {-0.5, 8, 5000, 0, 1000, 0}, 9, false},
-        {"median past the largest double", BxrLogisticWtp, {-1, 1000, 5000, 0, 1000, 1}, 10,
-         false},
-        {"median past the largest double", BxrWeibullWtp, {0.5, 710, 5000, 0, 1000, 0}, 10,
-         false},
+        {"median past the largest double", BxrLogisticWtp, {-1, 1000, 5000, 0, 1000, 1}, 10, false},
+        {"median past the largest double", BxrWeibullWtp, {0.5, 710, 5000, 0, 1000, 0}, 10, false},
         {"infinite log-logistic mean", BxrLogisticWtp, {-1, 2, 5000, 0, 1000, 1}, 2, true},
         {"Gamma overflows", BxrWeibullWtp, {200, 8, 5000, 0, 1000, 0}, 1, true},
         {"mean overflows", BxrWeibullWtp, {3.0, 709, 5000, 0, 1000, 0}, 2, true},

@@ -13,9 +13,10 @@ class Polynomial final : public LogLikelihood
 {
 public:
     Polynomial(Eigen::MatrixXd a, Eigen::VectorXd centre, double quartic = 0.0)
-        : m_a(std::move(a)), m_centre(std::move(centre)), m_quartic(quartic)
-    {
-    }
+        : m_a(std::move(a))
+        , m_centre(std::move(centre))
+        , m_quartic(quartic)
+    {}
     int parameterCount() const override { return static_cast<int>(m_centre.size()); }
     bool evaluate(const Eigen::VectorXd &u, double &value, Eigen::VectorXd *g,
                   Eigen::MatrixXd *h) const override
@@ -71,14 +72,26 @@ TEST(NewtonRaphson, StatusesOfTheOptimiser)
     const Case cases[] = {
         {"iteration limit", Polynomial(identity, Eigen::Vector2d(1, 1), -0.1),
          Eigen::Vector2d(30, -30), oneStep, FitIterationLimit},
-        {"singular information", Polynomial(singular, Eigen::Vector2d(1, 1)),
-         Eigen::Vector2d(0, 0), {}, FitInverseFailed},
-        {"saddle point: variance not positive", Polynomial(saddle, Eigen::Vector2d(0, 0)),
-         Eigen::Vector2d(0, 0), {}, FitNegativeVariance},
-        {"start not finite", Polynomial(identity, Eigen::Vector2d(0, 0)),
-         Eigen::Vector2d(std::nan(""), 0), {}, FitNumericProblem},
-        {"non-concave start far out still climbs", Polynomial(identity, Eigen::Vector2d(1, 1), -0.1),
-         Eigen::Vector2d(30, -30), {}, FitOk},
+        {"singular information",
+         Polynomial(singular, Eigen::Vector2d(1, 1)),
+         Eigen::Vector2d(0, 0),
+         {},
+         FitInverseFailed},
+        {"saddle point: variance not positive",
+         Polynomial(saddle, Eigen::Vector2d(0, 0)),
+         Eigen::Vector2d(0, 0),
+         {},
+         FitNegativeVariance},
+        {"start not finite",
+         Polynomial(identity, Eigen::Vector2d(0, 0)),
+         Eigen::Vector2d(std::nan(""), 0),
+         {},
+         FitNumericProblem},
+        {"non-concave start far out still climbs",
+         Polynomial(identity, Eigen::Vector2d(1, 1), -0.1),
+         Eigen::Vector2d(30, -30),
+         {},
+         FitOk},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

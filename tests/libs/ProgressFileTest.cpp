@@ -85,8 +85,9 @@ TEST(FitOptions, MalformedOptionsAreRefused)
         double value;
     };
     const Case cases[] = {
-        {"no parameter", 0, 0}, {"41 parameters", 0, 41}, {"fractional count", 0, 2.5},
-        {"scale 0", 1, 0},      {"negative scale", 1, -2}, {"constant flag 2", 4, 2},
+        {"no parameter", 0, 0},        {"41 parameters", 0, 41},
+        {"fractional count", 0, 2.5},  {"scale 0", 1, 0},
+        {"negative scale", 1, -2},     {"constant flag 2", 4, 2},
         {"fractional limit", 2, 10.5},
     };
     for (const Case &c : cases) {
