@@ -82,6 +82,8 @@ TEST(FitStatus, EachStatusIsReported)
          25},
         {"unwritable progress path", "logit_model.txt", BxrLogit,
          [](Request &q) { q.path = "/nonexistent-folder/logit.txt"; }, 10},
+        {"progress file full while the fit runs", "weibull_single.txt", BxrWeibull2,
+         [](Request &q) { q.path = "/dev/full"; }, 10},
         {"empty progress path", "tobit.txt", BxrTobit, [](Request &q) { q.path.clear(); }, 10},
         {"explained variable not a number", "tobit.txt", BxrTobit,
          [](Request &q) { q.rows[7][0] = std::numeric_limits<double>::quiet_NaN(); }, 20},
