@@ -90,21 +90,23 @@ void CDataSetExport::Run(const CBXRCalc &dataSet, const ExportDialog &dialog)
     }
 
     FileDialogRequest request;
-    request.mode = FileDialogRequest::Mode::Open;
+    request.mode = FileDialogRequest::Open;
     request.title = "エクスポート";
     request.filters = {{"Excel5/7ファイル形式", "*.xls"}, {"CSVファイル形式", "*.csv"}};
     request.defaultExtension = "xls";
     request.initialFolder
         = GetAppProfileString("Application", "InOutPath", GetProgramFolder().c_str());
     RemoveTrailingSlash(request.initialFolder);
-    request.acceptText = "エクスポート";
+    request.okButtonText = "エクスポート";
 
     std::string path;
     bool asText = false;
     for (;;) {
-        if (!fileDialogService().getFileName(request, path)) {
+        const FileDialogResult chosen = fileDialogService().run(request);
+        if (!chosen.accepted) {
             return;
         }
+        path = chosen.path;
         WriteAppProfileString("Application", "InOutPath", GetPathDirectory(path).c_str());
         asText = !IsWorkbookPath(path);
         if (!asText || settings.choice != DataSetExportSettings::DataAndSettings) {

@@ -3,7 +3,7 @@
 #include "common/AppServices.h"
 #include "common/PathText.h"
 
-std::vector<FileDialogFilter> dataSetFileFilters()
+std::vector<FileFilter> dataSetFileFilters()
 {
     return {{"BXRﾃﾞｰﾀｾｯﾄﾌｧｲﾙ(*.bxr)", "*.bxr"}, {"全てのﾌｧｲﾙ(*.*)", "*.*"}};
 }

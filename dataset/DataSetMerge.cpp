@@ -86,16 +86,18 @@ bool CDataSetMerge::SaveMerged(std::string &resultPath)
     }
 
     FileDialogRequest request;
-    request.mode = FileDialogRequest::Mode::Save;
+    request.mode = FileDialogRequest::Save;
     request.title = "名前を付けて保存";
     request.filters = dataSetFileFilters();
     request.defaultExtension = "bxr";
     request.initialFolder = folder;
     request.fileName = proposed;
     request.confirmOverwrite = true;
-    if (!fileDialogService().getFileName(request, resultPath)) {
+    const FileDialogResult result = fileDialogService().run(request);
+    if (!result.accepted) {
         return false;
     }
+    resultPath = result.path;
     rememberDataSetFolder(resultPath);
     return true;
 }

@@ -23,16 +23,18 @@ void DataSetMergeSettings::Browse(int k)
 bool DataSetMergeSettings::BrowseDataSetFile(const std::string &current, std::string &chosen)
 {
     FileDialogRequest request;
-    request.mode = FileDialogRequest::Mode::Open;
+    request.mode = FileDialogRequest::Open;
     request.title = "データセットファイルを選択";
     request.filters = dataSetFileFilters();
     request.defaultExtension = "bxr";
     request.initialFolder = dataSetFolder();
     request.fileName = current;
     request.mustExist = true;
-    if (!fileDialogService().getFileName(request, chosen)) {
+    const FileDialogResult result = fileDialogService().run(request);
+    if (!result.accepted) {
         return false;
     }
+    chosen = result.path;
     rememberDataSetFolder(chosen);
     return true;
 }

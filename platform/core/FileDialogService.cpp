@@ -2,10 +2,11 @@
 
 namespace {
 
+// Without a screen nobody can choose a file.
 class CancellingFileDialogService : public FileDialogService
 {
 public:
-    bool getFileName(const FileDialogRequest &, std::string &) override { return false; }
+    FileDialogResult run(const FileDialogRequest &) override { return {}; }
 };
 
 CancellingFileDialogService g_cancelling;
@@ -15,7 +16,7 @@ FileDialogService *g_installed = nullptr;
 
 FileDialogService &fileDialogService()
 {
-    return g_installed ? *g_installed : g_cancelling;
+    return g_installed != nullptr ? *g_installed : g_cancelling;
 }
 
 FileDialogService *installFileDialogService(FileDialogService *service)

@@ -3,48 +3,45 @@
 #include <string>
 #include <vector>
 
-// The common file dialogs: the seam through which core asks for a file name. The Qt frame
-// installs its service at start-up; tests install a scripted fake. Texts are code page 932,
-// paths use '/'.
+// File dialogs (open and save): the seam through which core asks for a file name. The Qt frame
+// installs a QFileDialog service; tests install a scripted one. Texts and paths are code page
+// 932; paths use '/'.
 
-struct FileDialogFilter
+struct FileFilter
 {
-    std::string description; // "CSVファイル形式"
-    std::string pattern;     // "*.csv"
+    std::string description;  // shown as given, e.g. "BXRﾃﾞｰﾀｾｯﾄﾌｧｲﾙ(*.bxr)"
+    std::string pattern;      // one or more patterns separated by ';', e.g. "*.bxr"
 };
 
 struct FileDialogRequest
 {
-    enum class Mode { Open, Save };
+    enum Mode { Open, Save };
+    Mode mode = Open;
+    std::string title;  // empty: the system's default title
+    std::vector<FileFilter> filters;
+    std::string defaultExtension;  // without the point, appended when the name has none
+    std::string initialFolder;     // no trailing '/' needed; empty: the current folder
+    std::string fileName;          // pre-filled name (a file name or a full path)
+    bool mustExist = false;         // accept only an existing file in an existing folder
+    bool confirmOverwrite = false;  // ask before an existing file is replaced (save)
+    std::string okButtonText;       // empty: the dialog's own text
+};
 
-    Mode mode = Mode::Open;
-    std::string title;
-    std::vector<FileDialogFilter> filters;
-    // Appended, after a point, to a chosen name that has no extension; empty for none.
-    std::string defaultExtension;
-    // The folder shown first; empty for the dialog's own choice.
-    std::string initialFolder;
-    // The text the file-name box starts with.
-    std::string fileName;
-    // Open: only an existing file in an existing folder is accepted.
-    bool mustExist = false;
-    // Save: ask before an existing file is replaced.
-    bool confirmOverwrite = false;
-    // The text of the accept button; empty keeps the dialog's own ("開く", "保存").
-    std::string acceptText;
+struct FileDialogResult
+{
+    bool accepted = false;  // false: cancelled
+    std::string path;       // full path of the chosen file when accepted
+    int filterIndex = 0;    // index of the filter chosen
 };
 
 class FileDialogService
 {
 public:
     virtual ~FileDialogService() = default;
-    // Shows the modal dialog. True with the chosen full path when the user accepted, false (path
-    // untouched) on Cancel.
-    virtual bool getFileName(const FileDialogRequest &request, std::string &path) = 0;
+    virtual FileDialogResult run(const FileDialogRequest &request) = 0;
 };
 
-// The installed service; when none is installed, a service that cancels every dialog. Never null.
+// The installed service; without one every dialog is cancelled. Never null.
 FileDialogService &fileDialogService();
-// Installs `service` (not owned; null restores the cancelling default) and returns the previous
-// one (null when it was the default).
+// Installs `service` (not owned; null restores the default) and returns the previous one.
 FileDialogService *installFileDialogService(FileDialogService *service);

@@ -111,9 +111,9 @@ TEST_F(DataSetExportTest, BothPartsAsTextAskForTheSettingsFileAndNoShowsTheDialo
 
     ASSERT_EQ(m_files.requests().size(), 2u);
     const FileDialogRequest &r = m_files.requests()[0];
-    EXPECT_EQ(r.mode, FileDialogRequest::Mode::Open);
+    EXPECT_EQ(r.mode, FileDialogRequest::Open);
     EXPECT_EQ(r.title, "エクスポート");
-    EXPECT_EQ(r.acceptText, "エクスポート");
+    EXPECT_EQ(r.okButtonText, "エクスポート");
     EXPECT_EQ(r.defaultExtension, "xls");
     EXPECT_FALSE(r.mustExist);
     ASSERT_EQ(r.filters.size(), 2u);

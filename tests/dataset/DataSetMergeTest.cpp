@@ -155,7 +155,7 @@ TEST_F(DataSetMergeTest, MergedFileWithDummy)
     const auto &requests = m_files.requests();
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[0].title, "データセットファイルを選択");
-    EXPECT_EQ(requests[0].mode, FileDialogRequest::Mode::Open);
+    EXPECT_EQ(requests[0].mode, FileDialogRequest::Open);
     EXPECT_TRUE(requests[0].mustExist);
     EXPECT_EQ(requests[0].defaultExtension, "bxr");
     ASSERT_EQ(requests[0].filters.size(), 2u);
@@ -165,7 +165,7 @@ TEST_F(DataSetMergeTest, MergedFileWithDummy)
     // The second browse starts in the folder of the first choice.
     EXPECT_EQ(requests[1].initialFolder + "/", path(""));
     EXPECT_EQ(requests[2].title, "名前を付けて保存");
-    EXPECT_EQ(requests[2].mode, FileDialogRequest::Mode::Save);
+    EXPECT_EQ(requests[2].mode, FileDialogRequest::Save);
     EXPECT_TRUE(requests[2].confirmOverwrite);
     EXPECT_EQ(requests[2].fileName, path("合併データセット3"));
 

@@ -12,35 +12,30 @@ ScriptedFileDialogService::ScriptedFileDialogService()
 ScriptedFileDialogService::~ScriptedFileDialogService()
 {
     installFileDialogService(m_previous);
-    for (const auto &a : m_queue) {
-        ADD_FAILURE() << "scripted file dialog was not shown: "
-                      << (a.accept ? cp932ToUtf8Lossy(a.path) : std::string("(cancel)"));
-    }
+    if (!m_script.empty())
+        ADD_FAILURE() << m_script.size() << " scripted file dialog(s) were never shown";
 }
 
-ScriptedFileDialogService &ScriptedFileDialogService::choose(std::string path)
+ScriptedFileDialogService &ScriptedFileDialogService::choose(std::string path, int filterIndex)
 {
-    m_queue.push_back({true, std::move(path)});
+    m_script.push_back({true, std::move(path), filterIndex});
     return *this;
 }
 
 ScriptedFileDialogService &ScriptedFileDialogService::cancel()
 {
-    m_queue.push_back({false, {}});
+    m_script.push_back({});
     return *this;
 }
 
-bool ScriptedFileDialogService::getFileName(const FileDialogRequest &request, std::string &path)
+FileDialogResult ScriptedFileDialogService::run(const FileDialogRequest &request)
 {
     m_requests.push_back(request);
-    if (m_queue.empty()) {
+    if (m_script.empty()) {
         ADD_FAILURE() << "unexpected file dialog: " << cp932ToUtf8Lossy(request.title);
-        return false;
+        return {};
     }
-    const Answer a = m_queue.front();
-    m_queue.pop_front();
-    if (a.accept) {
-        path = a.path;
-    }
-    return a.accept;
+    FileDialogResult r = m_script.front();
+    m_script.pop_front();
+    return r;
 }
