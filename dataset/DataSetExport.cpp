@@ -9,6 +9,7 @@
 #include "platform/core/FileDialogService.h"
 #include "platform/core/MessageService.h"
 #include "platform/core/SafeFileWriter.h"
+#include "platform/core/WaitCursor.h"
 
 #include <algorithm>
 
@@ -82,10 +83,11 @@ bool writeLines(const std::string &path, const std::vector<std::string> &lines)
 
 } // namespace
 
-void CDataSetExport::Run(const CBXRCalc &dataSet, const ExportDialog &dialog)
+void CDataSetExport::Run(const CBXRCalc &dataSet)
 {
+    CWaitCursor wait;
     DataSetExportSettings settings;
-    if (!dialog(settings)) {
+    if (dialogService().runDialog(DataSetExportSettings::TemplateId, settings, {}) != IDOK) {
         return;
     }
 

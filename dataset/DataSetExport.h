@@ -1,16 +1,18 @@
 #pragma once
 
-#include <functional>
+#include "platform/core/DialogService.h"
+
 #include <string>
 #include <vector>
 
 class CBXRCalc;
 class SpreadsheetControl;
 
-// What the export dialog edits: 0 data and settings, 1 data only, 2 settings (answer and personal
-// attributes with the population statistics) only.
-struct DataSetExportSettings
+// What the export dialog (template 166) edits: 0 data and settings, 1 data only, 2 settings
+// (answer and personal attributes with the population statistics) only.
+struct DataSetExportSettings : DialogRecord
 {
+    static constexpr unsigned TemplateId = 166;
     enum Choice { DataAndSettings = 0, DataOnly = 1, SettingsOnly = 2 };
     int choice = DataAndSettings;
 };
@@ -23,16 +25,14 @@ struct DataSetExportSettings
 class CDataSetExport
 {
 public:
-    // Runs the export dialog on the settings; true when closed with OK.
-    using ExportDialog = std::function<bool(DataSetExportSettings &)>;
-
     CDataSetExport() = default;
     virtual ~CDataSetExport() = default;
 
-    // The whole command: the export dialog, the file dialog (its folder remembered as
+    // The whole command, under the wait cursor: the export dialog (through the dialog service),
+    // the file dialog (its folder remembered as
     // "Application"/"InOutPath"), for text with both parts the question naming the settings file,
     // then Write. Cancel in any dialog ends it without writing.
-    void Run(const CBXRCalc &dataSet, const ExportDialog &dialog);
+    void Run(const CBXRCalc &dataSet);
     // Writes the choice to path, as text or as a workbook. False when a file could not be written;
     // the failure has been told in a warning ("ﾌｧｲﾙを開けません。" for text, the workbook's
     // file-error text for a workbook).

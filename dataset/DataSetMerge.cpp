@@ -8,6 +8,7 @@
 #include "dataset/DataSetMergeSettings.h"
 #include "platform/core/FileDialogService.h"
 #include "platform/core/FsPath.h"
+#include "platform/core/MessageService.h"
 
 #include <filesystem>
 #include <system_error>
@@ -26,11 +27,15 @@ bool fileExists(const std::string &path)
 
 } // namespace
 
-bool CDataSetMerge::Run(const MergeDialog &dialog, int &retry, std::string &resultPath)
+bool CDataSetMerge::Run(int &retry, std::string &resultPath)
 {
     retry = 0;
     DataSetMergeSettings settings;
-    if (!dialog(settings) || !settings.GetFirstDataSet() || !settings.GetSecondDataSet()) {
+    const DialogOkHandler onOk = [](DialogRecord &record) {
+        return static_cast<DataSetMergeSettings &>(record).OnOK();
+    };
+    if (dialogService().runDialog(DataSetMergeSettings::TemplateId, settings, onOk) != IDOK
+        || !settings.GetFirstDataSet() || !settings.GetSecondDataSet()) {
         return false;
     }
     CBXRCalc &merged = *settings.GetFirstDataSet();

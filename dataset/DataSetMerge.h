@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 class CBXRCalc;
-class DataSetMergeSettings;
 
 // The merge command: appends the records of a second data-set file to those of a first one of the
 // same design, optionally adds an attribute telling which file each record came from, and saves
@@ -13,18 +11,15 @@ class DataSetMergeSettings;
 class CDataSetMerge
 {
 public:
-    // Runs the merge dialog on the settings; true when it was closed with OK (the settings then
-    // hold both data sets, their paths and the dummy flag), false on Cancel.
-    using MergeDialog = std::function<bool(DataSetMergeSettings &)>;
-
     CDataSetMerge() = default;
     virtual ~CDataSetMerge() = default;
 
-    // One pass of the merge. True with retry 0 when the merged file was written (resultPath names
+    // One pass of the merge: the merge dialog (through the dialog service, on a fresh
+    // DataSetMergeSettings), the append, the dummy, the save dialog and the save. True with retry 0 when the merged file was written (resultPath names
     // it); false with retry 1 when the save dialog was cancelled (the caller runs the merge again
     // from an empty dialog); false with retry 0 when the merge dialog was cancelled or the save
     // failed (its text shown in a warning).
-    bool Run(const MergeDialog &dialog, int &retry, std::string &resultPath);
+    bool Run(int &retry, std::string &resultPath);
 
     // Adds the attribute "<name1>を示すダミー" (quality choices, items name1 = 1 and name2 = 0)
     // at the end, with 1 for the first `firstCount` records and 0 for the rest. With 60 or more

@@ -1,22 +1,27 @@
 #pragma once
 
 #include "dataset/BXRCalc.h"
+#include "platform/core/DialogService.h"
 
 #include <string>
 
-// What the merge dialog edits, and the logic behind its controls, apart from the widgets: the two
+// What the merge dialog (template 167) edits, and the logic behind its controls, apart from the
+// widgets: the two
 // data sets loaded from the chosen files, the texts of the two read-only path boxes, the dummy
 // check box, and the paths and flag taken when OK is accepted. The Qt dialog derives from it.
 // Questions and warnings go through the message service, file choices through the file-dialog
-// service. Texts are code page 932, paths use '/'.
-class DataSetMergeSettings
+// service. Texts are code page 932, paths use '/'. Not copyable: the dialog works on the record
+// itself, and its OK handler is OnOK.
+class DataSetMergeSettings : public DialogRecord
 {
 public:
+    static constexpr unsigned TemplateId = 167;
+
     // The two data sets of an empty dialog are new ones; both path boxes are empty.
     DataSetMergeSettings();
     DataSetMergeSettings(const DataSetMergeSettings &) = delete;
     DataSetMergeSettings &operator=(const DataSetMergeSettings &) = delete;
-    virtual ~DataSetMergeSettings() = default;
+    ~DataSetMergeSettings() override = default;
 
     // Browse button of data set k (1 or 2): BrowseDataSetFile with the box's text, then
     // LoadChosen. Cancel changes nothing.

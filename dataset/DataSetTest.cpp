@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/FsPath.h"
 #include "platform/core/SafeFileWriter.h"
+#include "platform/core/WaitCursor.h"
 
 #include <filesystem>
 #include <system_error>
@@ -87,6 +88,7 @@ bool CDataSetTest::openReportFile()
 
 int CDataSetTest::Run()
 {
+    CWaitCursor wait;
     if (m_reportToFile && !openReportFile()) {
         m_reportToFile = 0;
     }

@@ -7,6 +7,7 @@
 #include "tests/dataset/DataSetCheckFixtures.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/IsolatedProfile.h"
+#include "tests/support/ScriptedDialogService.h"
 #include "tests/support/ScriptedFileDialogService.h"
 #include "tests/support/ScriptedMessageService.h"
 
@@ -75,13 +76,15 @@ protected:
     std::string file(const char *name) const { return readFileBytes(fsPathOf(path(name))); }
     bool exists(const char *name) const { return std::filesystem::exists(fsPathOf(path(name))); }
 
-    static CDataSetExport::ExportDialog choose(int choice)
+    // The export dialog is closed with OK on the choice.
+    void choose(int choice)
     {
-        return [choice](DataSetExportSettings &settings) {
-            EXPECT_EQ(settings.choice, 0);
-            settings.choice = choice;
-            return true;
-        };
+        m_dialogs.pressOk(DataSetExportSettings::TemplateId, [choice](DialogRecord &record) {
+            DataSetExportSettings *settings = recordAs<DataSetExportSettings>(record);
+            ASSERT_NE(settings, nullptr);
+            EXPECT_EQ(settings->choice, 0);
+            settings->choice = choice;
+        });
     }
 
     IsolatedProfile m_profile;
@@ -89,6 +92,7 @@ protected:
     CBXRCalc m_calc;
     ScriptedMessageService m_messages;
     ScriptedFileDialogService m_files;
+    ScriptedDialogService m_dialogs;
     CDataSetExport m_export;
 };
 
@@ -101,7 +105,8 @@ TEST_F(DataSetExportTest, BothPartsAsTextAskForTheSettingsFileAndNoShowsTheDialo
     m_files.choose(path("a.csv")).choose(path("b.csv"));
     m_messages.expect(MessageKind::YesNoDefaultNo, IDNO)
         .expect(MessageKind::YesNoDefaultNo, IDYES, settingsQuestion);
-    m_export.Run(m_calc, choose(DataSetExportSettings::DataAndSettings));
+    choose(DataSetExportSettings::DataAndSettings);
+    m_export.Run(m_calc);
 
     EXPECT_EQ(file("b.csv"), golden("data.csv"));
     EXPECT_EQ(file("b_2.csv"), golden("settings.csv"));
@@ -146,7 +151,8 @@ TEST_F(DataSetExportTest, ChoicesAndNamesWithoutQuestion)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         m_files.choose(path(c.chosen));
-        m_export.Run(m_calc, choose(c.choice));
+        choose(c.choice);
+    m_export.Run(m_calc);
         EXPECT_EQ(file(c.chosen), golden(c.expectedGolden));
         EXPECT_FALSE(exists(c.absent));
         // The remembered folder is offered without its trailing separator.
@@ -156,15 +162,18 @@ TEST_F(DataSetExportTest, ChoicesAndNamesWithoutQuestion)
 
 TEST_F(DataSetExportTest, CancelWritesNothing)
 {
-    m_export.Run(m_calc, [](DataSetExportSettings &) { return false; });
+    m_dialogs.pressCancel(DataSetExportSettings::TemplateId);
+    m_export.Run(m_calc);
     EXPECT_TRUE(m_files.requests().empty());
 
     m_files.cancel();
-    m_export.Run(m_calc, choose(DataSetExportSettings::DataOnly));
+    choose(DataSetExportSettings::DataOnly);
+    m_export.Run(m_calc);
 
     m_files.choose(path("c.csv")).cancel();
     m_messages.expect(MessageKind::YesNoDefaultNo, IDNO);
-    m_export.Run(m_calc, choose(DataSetExportSettings::DataAndSettings));
+    choose(DataSetExportSettings::DataAndSettings);
+    m_export.Run(m_calc);
     EXPECT_FALSE(exists("c.csv"));
     EXPECT_FALSE(exists("c_2.csv"));
     // The folder of a name chosen before the No is remembered.

@@ -8,6 +8,7 @@
 #include "tests/dataset/DataSetCheckFixtures.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/IsolatedProfile.h"
+#include "tests/support/ScriptedDialogService.h"
 #include "tests/support/ScriptedFileDialogService.h"
 #include "tests/support/ScriptedMessageService.h"
 
@@ -52,24 +53,29 @@ protected:
         ASSERT_EQ(calc.Save(path(name)), 0);
     }
 
-    // Runs the merge with a dialog that browses for both files, sets the dummy check and
-    // presses OK once.
+    // The merge dialog browses for both files, sets the dummy check and presses OK.
+    void pressOk(bool dummy)
+    {
+        m_dialogs.pressOk(DataSetMergeSettings::TemplateId, [dummy](DialogRecord &record) {
+            DataSetMergeSettings *s = recordAs<DataSetMergeSettings>(record);
+            ASSERT_NE(s, nullptr);
+            EXPECT_FALSE(s->IsOkEnabled());
+            s->Browse(1);
+            s->Browse(2);
+            s->SetAddDummyChecked(dummy);
+        });
+    }
     bool run(bool dummy, int &retry, std::string &result)
     {
-        const CDataSetMerge::MergeDialog dialog = [dummy](DataSetMergeSettings &s) {
-            EXPECT_FALSE(s.IsOkEnabled());
-            s.Browse(1);
-            s.Browse(2);
-            s.SetAddDummyChecked(dummy);
-            return s.OnOK();
-        };
-        return m_merge.Run(dialog, retry, result);
+        pressOk(dummy);
+        return m_merge.Run(retry, result);
     }
 
     IsolatedProfile m_profile;
     FixedClock m_clock{2024, 3, 5, 9, 7};
     ScriptedMessageService m_messages;
     ScriptedFileDialogService m_files;
+    ScriptedDialogService m_dialogs;
     CDataSetMerge m_merge;
 };
 
@@ -210,13 +216,16 @@ TEST_F(DataSetMergeTest, RecordsBeyondTheLimitAreDroppedAfterTheQuestion)
     save(b, "b.bxr");
     const std::string question = "レコード数が16384を越えました。\n超過したレコードは破棄されますがよろしいですか？";
 
-    // No keeps the dialog open (here: the dialog is then cancelled).
+    // No keeps the dialog open; it is then cancelled.
     m_files.choose(path("a.bxr")).choose(path("b.bxr"));
     m_messages.expect(MessageKind::YesNo, IDNO, question);
+    pressOk(false);
+    m_dialogs.pressCancel(DataSetMergeSettings::TemplateId);
     int retry = -1;
     std::string result;
-    EXPECT_FALSE(run(false, retry, result));
+    EXPECT_FALSE(m_merge.Run(retry, result));
     EXPECT_EQ(retry, 0);
+    EXPECT_EQ(m_dialogs.refusals(), 1);
 
     m_files.choose(path("a.bxr")).choose(path("b.bxr")).choose(path("m.bxr"));
     m_messages.expect(MessageKind::YesNo, IDYES, question);
@@ -318,7 +327,8 @@ TEST_F(DataSetMergeTest, CancelAndSaveFailure)
     int retry = -1;
     std::string result = "untouched";
 
-    EXPECT_FALSE(m_merge.Run([](DataSetMergeSettings &) { return false; }, retry, result));
+    m_dialogs.pressCancel(DataSetMergeSettings::TemplateId);
+    EXPECT_FALSE(m_merge.Run(retry, result));
     EXPECT_EQ(retry, 0);
 
     // A cancelled save dialog asks the caller to run the merge again, from an empty dialog.

@@ -3,6 +3,7 @@
 #include "dataset/BXRCalc.h"
 #include "output/BXROutput.h"
 #include "platform/core/Cp932.h"
+#include "platform/core/WaitCursor.h"
 #include "tests/dataset/DataSetCheckFixtures.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/IsolatedProfile.h"
@@ -69,13 +70,23 @@ std::string utf8(const std::string &cp932)
     return cp932ToUtf8Lossy(cp932);
 }
 
+struct BusyLog : BusyIndicator
+{
+    std::vector<bool> changes;
+    void setBusy(bool busy) override { changes.push_back(busy); }
+};
+
 TEST_F(DataSetCheck, CleanDataSetPassesWithHeaderOnly)
 {
     CBXRCalc calc;
     buildCleanDataSet(calc);
     CBXROutput output;
     CDataSetTest test(&calc, &output, 1);
+    BusyLog busy;
+    BusyIndicator *previous = installBusyIndicator(&busy);
     EXPECT_EQ(test.Run(), 0);
+    installBusyIndicator(previous);
+    EXPECT_EQ(busy.changes, (std::vector<bool>{true, false}));
     EXPECT_EQ(output.GetTitle(), "データセット検査　結果レポート");
     EXPECT_EQ(dumpCells(output), headerCells("調査データ.bxr", "2024.03.05 09:07"));
     EXPECT_EQ(output.GetInputErrorCount(), 0);
