@@ -324,11 +324,13 @@ bool CDataSetTest::checkRecords()
     }
 
     const int errorsBefore = m_output->GetInputErrorCount();
+    // Made once: a data set of empty cells adds this reason for every value.
+    const std::string unset(UnsetMessage);
     for (int a = 0; a < count; ++a) {
         const auto &values = m_dataSet->GetAttribute(a)->GetInputData();
         for (int r = 0; r < n; ++r) {
             if (!values[r].IsSet()) {
-                m_output->AddInputError(a, r, UnsetMessage);
+                m_output->AddInputError(a, r, unset);
             }
         }
     }

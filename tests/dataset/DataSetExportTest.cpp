@@ -121,6 +121,7 @@ TEST_F(DataSetExportTest, BothPartsAsTextAskForTheSettingsFileAndNoShowsTheDialo
     EXPECT_EQ(r.okButtonText, "エクスポート");
     EXPECT_EQ(r.defaultExtension, "xls");
     EXPECT_FALSE(r.mustExist);
+    EXPECT_FALSE(r.confirmOverwrite);
     ASSERT_EQ(r.filters.size(), 2u);
     EXPECT_EQ(r.filters[0].description, "Excel5/7ファイル形式");
     EXPECT_EQ(r.filters[0].pattern, "*.xls");
