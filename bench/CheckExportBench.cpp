@@ -39,10 +39,9 @@ void build(CBXRCalc &calc, bool empty)
     constexpr int Records = CPersonalAttribute::MaxValueCount;
     for (int a = 1; a < Attributes; ++a) {
         const bool choices = a % 2 == 1;
-        calc.InsertAttribute(a, "属性" + std::to_string(a), "",
-                             choices ? CPersonalAttribute::QualityChoices
-                                     : CPersonalAttribute::Quantity,
-                             0);
+        calc.InsertAttribute(
+            a, "属性" + std::to_string(a), "",
+            choices ? CPersonalAttribute::QualityChoices : CPersonalAttribute::Quantity, 0);
         CPersonalAttribute &attribute = *calc.GetAttribute(a);
         if (choices) {
             for (int k = 1; k <= 5; ++k)
@@ -61,8 +60,8 @@ void build(CBXRCalc &calc, bool empty)
     for (int a = 0; a < Attributes; ++a) {
         const bool choices = a % 2 == 1;
         for (int r = 0; r < Records; ++r)
-            calc.SetInputValue(a, r,
-                               choices ? 1 + (a + r) % 5 : ((a * 7919 + r * 104729) % 100000) / 4.0);
+            calc.SetInputValue(
+                a, r, choices ? 1 + (a + r) % 5 : ((a * 7919 + r * 104729) % 100000) / 4.0);
     }
 }
 

@@ -31,9 +31,12 @@ std::string optionalText(const OptionalNumber &number)
 const char *kindText(int kind)
 {
     switch (kind) {
-    case CPersonalAttribute::QualityChoices: return "質を示す選択肢";
-    case CPersonalAttribute::QuantityChoices: return "数量を示す選択肢";
-    case CPersonalAttribute::Quantity: return "数量";
+    case CPersonalAttribute::QualityChoices:
+        return "質を示す選択肢";
+    case CPersonalAttribute::QuantityChoices:
+        return "数量を示す選択肢";
+    case CPersonalAttribute::Quantity:
+        return "数量";
     }
     return "";
 }
@@ -41,8 +44,10 @@ const char *kindText(int kind)
 int sheetCountOf(int choice)
 {
     switch (choice) {
-    case DataSetExportSettings::DataOnly: return 1;
-    case DataSetExportSettings::SettingsOnly: return 2;
+    case DataSetExportSettings::DataOnly:
+        return 1;
+    case DataSetExportSettings::SettingsOnly:
+        return 2;
     }
     return 3;
 }
@@ -115,8 +120,9 @@ void CDataSetExport::Run(const CBXRCalc &dataSet)
             break;
         }
         const std::string question
-            = std::string("データと属性の両方を出力するため、属性データは以下のファイルに出力されます。\n"
-                          "既にファイルが存在する場合は上書きされますがよろしいですか？\n\n")
+            = std::string(
+                  "データと属性の両方を出力するため、属性データは以下のファイルに出力されます。\n"
+                  "既にファイルが存在する場合は上書きされますがよろしいですか？\n\n")
               + MakeSettingsFileName(path);
         if (AskYesNoDefaultNo(question) == IDYES) {
             break;
@@ -133,8 +139,8 @@ bool CDataSetExport::Write(const CBXRCalc &dataSet, int choice, const std::strin
                   : WriteWorkbook(dataSet, control, choice, path);
 }
 
-bool CDataSetExport::WriteWorkbook(const CBXRCalc &dataSet, SpreadsheetControl &control,
-                                   int choice, const std::string &path)
+bool CDataSetExport::WriteWorkbook(const CBXRCalc &dataSet, SpreadsheetControl &control, int choice,
+                                   const std::string &path)
 {
     control.SetSheetCount(sheetCountOf(choice));
     int lastColumn = 0;
@@ -196,8 +202,8 @@ bool CDataSetExport::WriteText(const CBXRCalc &dataSet, SpreadsheetControl &cont
     return true;
 }
 
-void CDataSetExport::FillDataSheet(const CBXRCalc &dataSet, SpreadsheetControl &control,
-                                   int sheet, int &lastColumn, int &lastRow)
+void CDataSetExport::FillDataSheet(const CBXRCalc &dataSet, SpreadsheetControl &control, int sheet,
+                                   int &lastColumn, int &lastRow)
 {
     startSheet(control, sheet, "データ");
     const int attributes = dataSet.GetAttributeCount();
@@ -256,8 +262,9 @@ void CDataSetExport::FillAttributeSheet(const CBXRCalc &dataSet, SpreadsheetCont
             const CAttributeItem &item = attribute.GetItems()[j];
             put(row, 3, item.GetLabel());
             // The first item of a quantity stands for the number itself.
-            put(row, 4, kind == CPersonalAttribute::Quantity && j == 0 ? std::string("数値を入力")
-                                                                       : optionalText(item.GetCode()));
+            put(row, 4,
+                kind == CPersonalAttribute::Quantity && j == 0 ? std::string("数値を入力")
+                                                               : optionalText(item.GetCode()));
             if (quantityChoices) {
                 put(row, 5, numberText(attribute.GetValueOfCode(item.GetCode().GetValue())));
             }
@@ -323,7 +330,8 @@ std::string CDataSetExport::MakeSettingsFileName(const std::string &path)
 {
     // Whatever precedes the file name (a folder and its '/') is kept as it is.
     const std::size_t slash = path.rfind('/');
-    const std::string prefix = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string prefix
+        = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string extension = GetPathExtension(path);
     return prefix + GetPathTitle(path) + "_2" + (extension.empty() ? "" : "." + extension);
 }

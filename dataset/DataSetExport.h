@@ -29,9 +29,9 @@ public:
     virtual ~CDataSetExport() = default;
 
     // The whole command, under the wait cursor: the export dialog (through the dialog service),
-    // the file dialog (its folder remembered as
-    // "Application"/"InOutPath"), for text with both parts the question naming the settings file,
-    // then Write. Cancel in any dialog ends it without writing.
+    // the file dialog (its folder remembered as "Application"/"InOutPath"), for text with both
+    // parts the question naming the settings file, then Write. Cancel in any dialog ends it
+    // without writing.
     void Run(const CBXRCalc &dataSet);
     // Writes the choice to path, as text or as a workbook. False when a file could not be written;
     // the failure has been told in a warning ("ﾌｧｲﾙを開けません。" for text, the workbook's
@@ -47,8 +47,8 @@ public:
                               int &lastColumn, int &lastRow);
     static void FillAttributeSheet(const CBXRCalc &dataSet, SpreadsheetControl &control, int sheet,
                                    int &lastColumn, int &lastRow);
-    static void FillPopulationSheet(const CBXRCalc &dataSet, SpreadsheetControl &control,
-                                    int sheet, int &lastColumn, int &lastRow);
+    static void FillPopulationSheet(const CBXRCalc &dataSet, SpreadsheetControl &control, int sheet,
+                                    int &lastColumn, int &lastRow);
     // Appends one comma-separated line per row 1 to lastRow of the sheet, with columns 1 to
     // lastColumn; each line ends in '\n'.
     static void SheetToCsvLines(const SpreadsheetControl &control, int sheet, int lastColumn,

@@ -31,9 +31,8 @@ bool CDataSetMerge::Run(int &retry, std::string &resultPath)
 {
     retry = 0;
     DataSetMergeSettings settings;
-    const DialogOkHandler onOk = [](DialogRecord &record) {
-        return static_cast<DataSetMergeSettings &>(record).OnOK();
-    };
+    const DialogOkHandler onOk
+        = [](DialogRecord &record) { return static_cast<DataSetMergeSettings &>(record).OnOK(); };
     if (dialogService().runDialog(DataSetMergeSettings::TemplateId, settings, onOk) != IDOK
         || !settings.GetFirstDataSet() || !settings.GetSecondDataSet()) {
         return false;
@@ -68,7 +67,8 @@ void CDataSetMerge::AddSourceDummy(CBXRCalc &dataSet, int firstCount, const std:
 {
     const int index = dataSet.GetAttributeCount();
     if (index >= MaxAttributeCount) {
-        ShowWarning("これ以上属性を増やせないため、ダミー変数を追加できません。ダミー変数なしの合併データを作成します");
+        ShowWarning("これ以上属性を増やせないため、ダミー変数を追加できません。ダミー変数なしの合併"
+                    "データを作成します");
         return;
     }
     dataSet.InsertAttribute(index, name1 + "を示すダミー", std::string(),

@@ -15,10 +15,10 @@ public:
     virtual ~CDataSetMerge() = default;
 
     // One pass of the merge: the merge dialog (through the dialog service, on a fresh
-    // DataSetMergeSettings), the append, the dummy, the save dialog and the save. True with retry 0 when the merged file was written (resultPath names
-    // it); false with retry 1 when the save dialog was cancelled (the caller runs the merge again
-    // from an empty dialog); false with retry 0 when the merge dialog was cancelled or the save
-    // failed (its text shown in a warning).
+    // DataSetMergeSettings), the append, the dummy, the save dialog and the save. True with retry 0
+    // when the merged file was written (resultPath names it); false with retry 1 when the save
+    // dialog was cancelled (the caller runs the merge again from an empty dialog); false with retry
+    // 0 when the merge dialog was cancelled or the save failed (its text shown in a warning).
     bool Run(int &retry, std::string &resultPath);
 
     // Adds the attribute "<name1>を示すダミー" (quality choices, items name1 = 1 and name2 = 0)

@@ -69,14 +69,17 @@ bool DataSetMergeSettings::OnOK()
     }
     std::string reason;
     if (!CheckCompatible(reason)) {
-        ShowWarning(std::string("支払意思額に関する設定、または、回答および個人属性に関する設定が一致しません。\n"
-                                "これらのデータセットは合併できません。")
-                    + "\n\nエラー内容：" + reason);
+        ShowWarning(
+            std::string(
+                "支払意思額に関する設定、または、回答および個人属性に関する設定が一致しません。\n"
+                "これらのデータセットは合併できません。")
+            + "\n\nエラー内容：" + reason);
         return false;
     }
     if (m_first.GetRecordCount() + m_second.GetRecordCount() > CPersonalAttribute::MaxValueCount) {
-        const std::string question = "レコード数が" + IntToString(CPersonalAttribute::MaxValueCount)
-                                     + "を越えました。\n超過したレコードは破棄されますがよろしいですか？";
+        const std::string question
+            = "レコード数が" + IntToString(CPersonalAttribute::MaxValueCount)
+              + "を越えました。\n超過したレコードは破棄されますがよろしいですか？";
         if (AskYesNo(question) != IDYES) {
             return false;
         }

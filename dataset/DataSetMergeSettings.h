@@ -6,9 +6,9 @@
 #include <string>
 
 // What the merge dialog (template 167) edits, and the logic behind its controls, apart from the
-// widgets: the two
-// data sets loaded from the chosen files, the texts of the two read-only path boxes, the dummy
-// check box, and the paths and flag taken when OK is accepted. The Qt dialog derives from it.
+// widgets: the two data sets loaded from the chosen files, the texts of the two read-only path
+// boxes, the dummy check box, and the paths and flag taken when OK is accepted. The Qt dialog
+// derives from it.
 // Questions and warnings go through the message service, file choices through the file-dialog
 // service. Texts are code page 932, paths use '/'. Not copyable: the dialog works on the record
 // itself, and its OK handler is OnOK.

@@ -26,10 +26,14 @@ enum Section { SectionWtp = 2, SectionAttributes = 3, SectionPopulations = 4, Se
 const char *sectionHeading(int section)
 {
     switch (section) {
-    case SectionWtp: return "支払意思額に関する設定";
-    case SectionAttributes: return "回答及び個人属性に関する設定";
-    case SectionPopulations: return "母集団に関する統計";
-    case SectionRecords: return "データ入力";
+    case SectionWtp:
+        return "支払意思額に関する設定";
+    case SectionAttributes:
+        return "回答及び個人属性に関する設定";
+    case SectionPopulations:
+        return "母集団に関する統計";
+    case SectionRecords:
+        return "データ入力";
     }
     return "";
 }
@@ -56,9 +60,10 @@ bool itemIncomplete(const CAttributeItem &item, bool needValue)
 } // namespace
 
 CDataSetTest::CDataSetTest(const CBXRCalc *dataSet, CBXROutput *output, int reportToFile)
-    : m_dataSet(dataSet), m_output(output), m_reportToFile(reportToFile)
-{
-}
+    : m_dataSet(dataSet)
+    , m_output(output)
+    , m_reportToFile(reportToFile)
+{}
 
 std::string CDataSetTest::ReportFilePath()
 {
@@ -121,10 +126,11 @@ int CDataSetTest::Run()
 void CDataSetTest::writeHeader()
 {
     const std::string &path = m_dataSet->GetFilePath();
-    const std::string fileLine
-        = std::string("　　ファイル名：") + (path.empty() ? std::string("無題") : GetPathFileName(path));
+    const std::string fileLine = std::string("　　ファイル名：")
+                                 + (path.empty() ? std::string("無題") : GetPathFileName(path));
     const std::string timeLine = std::string("　　レポート作成日時：") + reportTime();
-    const char *instruction1 = "　　データセットウインドウの各画面で、下記の項目を修正してください。";
+    const char *instruction1
+        = "　　データセットウインドウの各画面で、下記の項目を修正してください。";
     const char *instruction2 = "　　修正しなければ、分析ができません。";
     const char *errorsHeading = "エラー項目";
 

@@ -99,8 +99,9 @@ protected:
 TEST_F(DataSetExportTest, BothPartsAsTextAskForTheSettingsFileAndNoShowsTheDialogAgain)
 {
     const std::string settingsQuestion
-        = std::string("データと属性の両方を出力するため、属性データは以下のファイルに出力されます。\n"
-                      "既にファイルが存在する場合は上書きされますがよろしいですか？\n\n")
+        = std::string(
+              "データと属性の両方を出力するため、属性データは以下のファイルに出力されます。\n"
+              "既にファイルが存在する場合は上書きされますがよろしいですか？\n\n")
           + path("b_2.csv");
     m_files.choose(path("a.csv")).choose(path("b.csv"));
     m_messages.expect(MessageKind::YesNoDefaultNo, IDNO)
@@ -153,7 +154,7 @@ TEST_F(DataSetExportTest, ChoicesAndNamesWithoutQuestion)
         SCOPED_TRACE(c.name);
         m_files.choose(path(c.chosen));
         choose(c.choice);
-    m_export.Run(m_calc);
+        m_export.Run(m_calc);
         EXPECT_EQ(file(c.chosen), golden(c.expectedGolden));
         EXPECT_FALSE(exists(c.absent));
         // The remembered folder is offered without its trailing separator.
@@ -208,8 +209,8 @@ TEST_F(DataSetExportTest, WriteFailuresAreReported)
 
     // A workbook that cannot be written reports the file error.
     m_messages.expect(MessageKind::Warning, IDOK);
-    EXPECT_FALSE(m_export.Write(m_calc, DataSetExportSettings::DataOnly, path("missing/w.xls"),
-                                false));
+    EXPECT_FALSE(
+        m_export.Write(m_calc, DataSetExportSettings::DataOnly, path("missing/w.xls"), false));
 }
 
 TEST_F(DataSetExportTest, NameRules)
@@ -268,8 +269,8 @@ TEST_F(DataSetExportTest, SheetsOfTheHiddenControl)
 // xlrd is installed by the set-up script; the test reads the workbook back through it.
 TEST_F(DataSetExportTest, WorkbookReadBackByXlrd)
 {
-    ASSERT_TRUE(m_export.Write(m_calc, DataSetExportSettings::DataAndSettings, path("book.xls"),
-                               false));
+    ASSERT_TRUE(
+        m_export.Write(m_calc, DataSetExportSettings::DataAndSettings, path("book.xls"), false));
     std::string utf8Path;
     ASSERT_TRUE(cp932ToUtf8(path("book.xls"), utf8Path));
     const std::string command = std::string(BXR_PYTHON) + " '" + std::string(BXR_TEST_DATA_DIR)
@@ -284,51 +285,51 @@ TEST_F(DataSetExportTest, WorkbookReadBackByXlrd)
 
     // The expected dump from the golden text: the same cells, every one a text cell (type 1).
     std::string expected;
-    auto addSheet = [&expected](const char *title, const std::string &csv, int firstLine,
-                                int lineCount) {
-        std::string titleUtf8;
-        EXPECT_TRUE(cp932ToUtf8(title, titleUtf8));
-        expected += "S\t" + titleUtf8 + "\n";
-        std::vector<std::string> lines;
-        for (std::size_t start = 0; start < csv.size();) {
-            const std::size_t end = csv.find('\n', start);
-            lines.push_back(csv.substr(start, end - start));
-            start = end + 1;
-        }
-        for (int i = 0; i < lineCount; ++i) {
-            const std::string &line = lines[firstLine + i];
-            // Split at commas outside quotes, undoubling quotes.
-            int col = 1;
-            std::string cell;
-            bool quoted = false;
-            auto flush = [&]() {
-                if (!cell.empty()) {
-                    std::string u;
-                    EXPECT_TRUE(cp932ToUtf8(cell, u));
-                    expected += std::to_string(i + 1) + "\t" + std::to_string(col) + "\t1\t" + u
-                                + "\n";
-                }
-                cell.clear();
-                ++col;
-            };
-            for (std::size_t k = 0; k < line.size(); ++k) {
-                const char ch = line[k];
-                if (ch == '"') {
-                    if (quoted && k + 1 < line.size() && line[k + 1] == '"') {
-                        cell += '"';
-                        ++k;
-                    } else {
-                        quoted = !quoted;
-                    }
-                } else if (ch == ',' && !quoted) {
-                    flush();
-                } else {
-                    cell += ch;
-                }
-            }
-            flush();
-        }
-    };
+    auto addSheet
+        = [&expected](const char *title, const std::string &csv, int firstLine, int lineCount) {
+              std::string titleUtf8;
+              EXPECT_TRUE(cp932ToUtf8(title, titleUtf8));
+              expected += "S\t" + titleUtf8 + "\n";
+              std::vector<std::string> lines;
+              for (std::size_t start = 0; start < csv.size();) {
+                  const std::size_t end = csv.find('\n', start);
+                  lines.push_back(csv.substr(start, end - start));
+                  start = end + 1;
+              }
+              for (int i = 0; i < lineCount; ++i) {
+                  const std::string &line = lines[firstLine + i];
+                  // Split at commas outside quotes, undoubling quotes.
+                  int col = 1;
+                  std::string cell;
+                  bool quoted = false;
+                  auto flush = [&]() {
+                      if (!cell.empty()) {
+                          std::string u;
+                          EXPECT_TRUE(cp932ToUtf8(cell, u));
+                          expected += std::to_string(i + 1) + "\t" + std::to_string(col) + "\t1\t"
+                                      + u + "\n";
+                      }
+                      cell.clear();
+                      ++col;
+                  };
+                  for (std::size_t k = 0; k < line.size(); ++k) {
+                      const char ch = line[k];
+                      if (ch == '"') {
+                          if (quoted && k + 1 < line.size() && line[k + 1] == '"') {
+                              cell += '"';
+                              ++k;
+                          } else {
+                              quoted = !quoted;
+                          }
+                      } else if (ch == ',' && !quoted) {
+                          flush();
+                      } else {
+                          cell += ch;
+                      }
+                  }
+                  flush();
+              }
+          };
     addSheet("データ", golden("data.csv"), 0, 4);
     const std::string settings = golden("settings.csv");
     addSheet("回答および個人属性", settings, 0, 53);

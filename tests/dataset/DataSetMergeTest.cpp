@@ -20,18 +20,21 @@
 
 namespace {
 
-const char *Incompatible = "支払意思額に関する設定、または、回答および個人属性に関する設定が一致しません。\n"
-                           "これらのデータセットは合併できません。\n\nエラー内容：";
+const char *Incompatible
+    = "支払意思額に関する設定、または、回答および個人属性に関する設定が一致しません。\n"
+      "これらのデータセットは合併できません。\n\nエラー内容：";
 
 // Free answer plus a quality-choice and a quantity-choice attribute; value v of record r is
 // base + r for the answer and the codes 1 or 2 alternately.
 void buildSurvey(CBXRCalc &calc, int records, double base, const char *prefix = "")
 {
     calc.NewDataSet();
-    calc.InsertAttribute(1, std::string(prefix) + "性別", "", CPersonalAttribute::QualityChoices, 0);
+    calc.InsertAttribute(1, std::string(prefix) + "性別", "", CPersonalAttribute::QualityChoices,
+                         0);
     calc.GetAttribute(1)->AddItem("男性", 1, 0, 0);
     calc.GetAttribute(1)->AddItem("女性", 2, 0, 0);
-    calc.InsertAttribute(2, std::string(prefix) + "所得", "万円", CPersonalAttribute::QuantityChoices, 0);
+    calc.InsertAttribute(2, std::string(prefix) + "所得", "万円",
+                         CPersonalAttribute::QuantityChoices, 0);
     calc.GetAttribute(2)->AddItem("低", 1, 0, 200);
     calc.GetAttribute(2)->AddItem("高", 2, 0, 800);
     calc.SetRecordCount(records);
@@ -48,10 +51,7 @@ class DataSetMergeTest : public ::testing::Test
 protected:
     std::string path(const std::string &name) const { return cp932PathIn(m_profile.root(), name); }
 
-    void save(CBXRCalc &calc, const std::string &name)
-    {
-        ASSERT_EQ(calc.Save(path(name)), 0);
-    }
+    void save(CBXRCalc &calc, const std::string &name) { ASSERT_EQ(calc.Save(path(name)), 0); }
 
     // The merge dialog browses for both files, sets the dummy check and presses OK.
     void pressOk(bool dummy)
@@ -90,12 +90,12 @@ TEST_F(DataSetMergeTest, CompatibilityReasonsInOrder)
     const Case cases[] = {
         {"names differ", [](CBXRCalc &b) { b.GetAttribute(1)->SetName("別名"); }, ""},
         {"answer format and count differ: the format wins",
-         [](CBXRCalc &b) {
-             b.SetWtpType(CBXRCalc::WtpDouble);
-         },
+         [](CBXRCalc &b) { b.SetWtpType(CBXRCalc::WtpDouble); },
          "データの回答形式が一致しません。"},
-        {"attribute count", [](CBXRCalc &b) { b.RemoveAttribute(2); }, "属性の項目数が一致しません。"},
-        {"kind", [](CBXRCalc &b) { b.GetAttribute(1)->SetKind(CPersonalAttribute::QuantityChoices); },
+        {"attribute count", [](CBXRCalc &b) { b.RemoveAttribute(2); },
+         "属性の項目数が一致しません。"},
+        {"kind",
+         [](CBXRCalc &b) { b.GetAttribute(1)->SetKind(CPersonalAttribute::QuantityChoices); },
          "属性のデータの種類が一致しません。"},
         {"item count", [](CBXRCalc &b) { b.GetAttribute(1)->AddItem("他", 3, 0, 0); },
          "属性の項目数が一致しません。"},
@@ -214,7 +214,8 @@ TEST_F(DataSetMergeTest, RecordsBeyondTheLimitAreDroppedAfterTheQuestion)
     buildSurvey(b, 8000, 20000);
     save(a, "a.bxr");
     save(b, "b.bxr");
-    const std::string question = "レコード数が16384を越えました。\n超過したレコードは破棄されますがよろしいですか？";
+    const std::string question
+        = "レコード数が16384を越えました。\n超過したレコードは破棄されますがよろしいですか？";
 
     // No keeps the dialog open; it is then cancelled.
     m_files.choose(path("a.bxr")).choose(path("b.bxr"));
@@ -253,13 +254,15 @@ TEST_F(DataSetMergeTest, FullAttributeListDropsOnlyTheDummy)
         CBXRCalc a;
         buildSurvey(a, 2, 1);
         while (a.GetAttributeCount() < count)
-            a.InsertAttribute(a.GetAttributeCount(), std::string("属性") + IntToString(a.GetAttributeCount()), "",
+            a.InsertAttribute(a.GetAttributeCount(),
+                              std::string("属性") + IntToString(a.GetAttributeCount()), "",
                               CPersonalAttribute::Quantity, 0);
         save(a, "full.bxr");
         save(a, "full2.bxr");
         m_files.choose(path("full.bxr")).choose(path("full2.bxr")).choose(path("fm.bxr"));
         m_messages.expect(MessageKind::Warning, IDOK,
-                          "これ以上属性を増やせないため、ダミー変数を追加できません。ダミー変数なしの合併データを作成します");
+                          "これ以上属性を増やせないため、ダミー変数を追加できません。ダミー変数なし"
+                          "の合併データを作成します");
         int retry = -1;
         std::string result;
         ASSERT_TRUE(run(true, retry, result));

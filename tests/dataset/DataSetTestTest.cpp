@@ -24,7 +24,8 @@ protected:
     FixedClock m_clock{2024, 3, 5, 9, 7, 41};
 };
 
-// One line per object (texts in code page 932): "T col row font align astext|text" or "B row col columns style".
+// One line per object (texts in code page 932): "T col row font align astext|text" or "B row col
+// columns style".
 std::vector<std::string> dumpCells(const CBXROutput &output)
 {
     std::vector<std::string> lines;
@@ -36,9 +37,9 @@ std::vector<std::string> dumpCells(const CBXROutput &output)
                             + std::to_string(t->GetAlignment()) + " " + (t->IsAsText() ? "1" : "0")
                             + "|" + t->GetText());
         } else if (const auto *b = dynamic_cast<const CBXROutputBorder *>(o)) {
-            lines.push_back("B " + std::to_string(b->GetBorderRow()) + " "
-                            + std::to_string(b->GetFirstColumn()) + " "
-                            + std::to_string(b->GetColumns()) + " " + std::to_string(b->GetStyle()));
+            lines.push_back(
+                "B " + std::to_string(b->GetBorderRow()) + " " + std::to_string(b->GetFirstColumn())
+                + " " + std::to_string(b->GetColumns()) + " " + std::to_string(b->GetStyle()));
         } else {
             lines.push_back("?");
         }
@@ -184,7 +185,9 @@ TEST_F(DataSetCheck, ReportFileIsReplacedAndItsFailureChangesNothing)
     // A file where the report folder belongs: the check goes on, with the same result and cells.
     const std::filesystem::path folder = fsPathOf(CDataSetTest::ReportFilePath()).parent_path();
     std::filesystem::remove_all(folder);
-    { std::ofstream(folder) << "x"; }
+    {
+        std::ofstream(folder) << "x";
+    }
     CBXROutput withFile;
     CBXROutput without;
     EXPECT_EQ(CDataSetTest(&faulty, &withFile, 1).Run(), 1);
@@ -231,8 +234,8 @@ TEST_F(DataSetCheck, SingleFindings)
          },
          {"*「支払意思額に関する設定」", "　　・提示額が入力されていない欄があります。",
           "*「回答及び個人属性に関する設定」",
-          "　　・属性名、コード、または代表値が入力されていない欄があります。",
-          "*「データ入力」", "　　・データが入力されていません。"}},
+          "　　・属性名、コード、または代表値が入力されていない欄があります。", "*「データ入力」",
+          "　　・データが入力されていません。"}},
         {"equal codes with equal values are fine",
          [](CBXRCalc &c) {
              c.InsertAttribute(3, "段階", "", CPersonalAttribute::QuantityChoices, 0);
@@ -285,8 +288,8 @@ TEST_F(DataSetCheck, CheckValue)
         {&quantity, true, 9.5, "最小値よりも小さい数量です。"},
         {&quantity, true, 12.5, "小数点以下の桁数が設定された有効桁数を超えています。"},
         {&quantity, true, 20.5, "最大値を超える数量です。"},
-        {&quantity, true, 99, ok},  // a later item's code passes outside the limits
-        {&quantity, true, 3, "最小値よりも小さい数量です。"},  // the placeholder's code does not
+        {&quantity, true, 99, ok}, // a later item's code passes outside the limits
+        {&quantity, true, 3, "最小値よりも小さい数量です。"}, // the placeholder's code does not
         {&choices, true, 2.5, ok},
         {&choices, true, 1, ok},
         {&choices, true, 3, "登録されていないコードです。"},
