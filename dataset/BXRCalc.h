@@ -162,8 +162,9 @@ public:
     // Deviations about the caller's mean, with divisor n - 1 (sample; NaN for one value) and n.
     static bool CalcStdDev(const std::vector<double> &x, double mean, double &sampleSd,
                            double &populationSd);
-    // Pearson correlation over the elements of x; false also when y is shorter than x. A
-    // constant array gives NaN.
+    // Correlation over the elements of x, about the mean of x and the mean of the whole of y
+    // (Pearson's coefficient when both have one length); false also when y is shorter than x.
+    // A constant array gives NaN.
     static bool CalcCorrelation(const std::vector<double> &x, const std::vector<double> &y,
                                 double &r);
     // Every element becomes (x - a) / b.
