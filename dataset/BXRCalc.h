@@ -262,8 +262,8 @@ public:
 
     // Change detection. TakeChecksums stores the four check values and the exact snapshot of
     // what they were fed; IsModified is true when either differs now (never before the first
-    // reset). The locked word, the editable flag, the tuning values, the file path and version
-    // and the time of day of the dates do not enter.
+    // reset; the wait cursor shows while it runs). The locked word, the editable flag, the tuning
+    // values, the file path and version and the time of day of the dates do not enter.
     void TakeChecksums();
     bool IsModified() const;
     double GetOverviewChecksum() const { return overviewChecksum(nullptr); }
