@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes statistics.txt: reference values of Python's statistics module (exact rational
-arithmetic, rounded once) for the data set's statistics routines.
+arithmetic, rounded once) for the data set's statistics routines. The correlation of a y longer
+than x, which the statistics module does not define, is computed in exact rationals as well.
 
 Each case is a block of lines "key value..." ended by "end"; numbers are written with repr, which
 reads back to the same double. Run: python3 make_statistics.py > statistics.txt
