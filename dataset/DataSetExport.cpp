@@ -76,17 +76,17 @@ void appendCsvField(std::string &line, const std::string &text)
     line += '"';
 }
 
-bool writeLines(const std::string &path, const std::vector<std::string> &lines)
+} // namespace
+
+bool CDataSetExport::writeLines(const std::string &path,
+                                const std::vector<std::string> &lines) const
 {
     std::string bytes;
     for (const std::string &line : lines) {
         bytes += line;
     }
-    const SafeFileWriter writer;
-    return writer.write(path, bytes).ok;
+    return m_writer.write(path, bytes).ok;
 }
-
-} // namespace
 
 void CDataSetExport::Run(const CBXRCalc &dataSet)
 {

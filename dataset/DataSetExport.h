@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/DialogService.h"
+#include "platform/core/SafeFileWriter.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ class CDataSetExport
 {
 public:
     CDataSetExport() = default;
+    // Text files go through `writer` (tests make one of its steps fail).
+    explicit CDataSetExport(SafeFileWriter writer)
+        : m_writer(std::move(writer))
+    {}
     virtual ~CDataSetExport() = default;
 
     // The whole command, under the wait cursor: the export dialog (through the dialog service),
@@ -57,4 +62,11 @@ public:
     static std::string MakeSettingsFileName(const std::string &path);
     // Whether the chosen name is written as a workbook: its extension is exactly "xls".
     static bool IsWorkbookPath(const std::string &path);
+
+private:
+    // Every text file replaces its target through a temporary file, so a failed write, sync or
+    // close leaves the old content and is reported like a failed create.
+    bool writeLines(const std::string &path, const std::vector<std::string> &lines) const;
+
+    SafeFileWriter m_writer;
 };

@@ -207,6 +207,20 @@ TEST_F(DataSetExportTest, WriteFailuresAreReported)
         m_export.Write(m_calc, DataSetExportSettings::DataAndSettings, path("e.csv"), true));
     EXPECT_EQ(file("e.csv"), golden("data.csv"));
 
+    // Each failing step of the text file is told the same way and leaves the old file.
+    for (SafeFileWriter::Step failing :
+         {SafeFileWriter::Step::Write, SafeFileWriter::Step::Sync, SafeFileWriter::Step::Close,
+          SafeFileWriter::Step::Rename}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        std::ofstream(fsPathOf(path("old.csv")), std::ios::trunc) << "old";
+        CDataSetExport exporter(SafeFileWriter(
+            [failing](SafeFileWriter::Step step) { return step == failing ? 5 : 0; }));
+        m_messages.expect(MessageKind::Warning, IDOK, CannotOpen);
+        EXPECT_FALSE(
+            exporter.Write(m_calc, DataSetExportSettings::DataOnly, path("old.csv"), true));
+        EXPECT_EQ(file("old.csv"), "old");
+    }
+
     // A workbook that cannot be written reports the file error.
     m_messages.expect(MessageKind::Warning, IDOK);
     EXPECT_FALSE(
