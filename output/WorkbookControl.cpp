@@ -214,7 +214,8 @@ void WorkbookControl::BorderSelection(int outline, int left, int right, int top,
         if (style < 0 || style > MaxLineStyle)
             return;
         line.style = style;
-        line.colour = colour < 0 ? AutoColour : (colour & 0xFFFFFF);
+        // A missing line has no colour to keep.
+        line.colour = colour < 0 || style == 0 ? AutoColour : (colour & 0xFFFFFF);
     };
     changeSelectionFormat([&](CellFormat &f, int row, int col, const CellRange &r) {
         apply(f.left, left, leftColour);
