@@ -25,7 +25,7 @@ class SpreadsheetObserver
 public:
     virtual ~SpreadsheetObserver() = default;
 
-    // User events.
+    // Events of the control. The active cell changed, by the user or the program.
     virtual void activeCellChanged() {}
     // An in-cell edit starts or ends with the given text (code page 932); setting cancel refuses it.
     virtual void cellEditStarted(const std::string &text, bool &cancel) { (void)text, (void)cancel; }
@@ -41,6 +41,8 @@ public:
     virtual void rowsRemoved(int sheet, int row, int count) { (void)sheet, (void)row, (void)count; }
     virtual void columnsChanged(int sheet) { (void)sheet; }
     virtual void selectionChanged() {}
+    // The program asks to scroll the active cell into view.
+    virtual void activeCellShown() {}
     // Sheets added, removed, renamed, the current sheet changed, the book cleared or read.
     virtual void bookChanged() {}
 };
@@ -55,6 +57,10 @@ class SpreadsheetControl
 {
 public:
     virtual ~SpreadsheetControl() = default;
+
+    // Observers are not owned and must be removed before they are destroyed.
+    virtual void addObserver(SpreadsheetObserver *observer) = 0;
+    virtual void removeObserver(SpreadsheetObserver *observer) = 0;
 
     // Selection and active cell.
     virtual void SelectCells(int row1, int col1, int row2, int col2) = 0;

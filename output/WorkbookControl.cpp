@@ -101,11 +101,16 @@ void WorkbookControl::resetViews()
 void WorkbookControl::SelectCells(int row1, int col1, int row2, int col2)
 {
     CellRange r = resolve(CellRange{row1, col1, row2, col2});
+    bool moved = view().activeRow != r.row1 || view().activeCol != r.col1;
     view().selection.assign(1, r);
     view().activeRow = r.row1;
     view().activeCol = r.col1;
     for (SpreadsheetObserver *o : m_observers)
         o->selectionChanged();
+    if (moved) {
+        for (SpreadsheetObserver *o : m_observers)
+            o->activeCellChanged();
+    }
 }
 
 void WorkbookControl::ActivateCell(int row, int col)
@@ -152,7 +157,7 @@ void WorkbookControl::setActiveCell(int row, int col)
 void WorkbookControl::showActiveCell()
 {
     for (SpreadsheetObserver *o : m_observers)
-        o->selectionChanged();
+        o->activeCellShown();
 }
 
 // Formats ----------------------------------------------------------------------------------------

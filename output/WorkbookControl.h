@@ -26,9 +26,6 @@ class WorkbookControl : public SpreadsheetControl
 public:
     WorkbookControl();
 
-    // Observers are not owned and must be removed before they are destroyed.
-    void addObserver(SpreadsheetObserver *observer);
-    void removeObserver(SpreadsheetObserver *observer);
     // Not owned; null restores the control's own clipboard.
     void setClipboard(TextClipboard *clipboard);
     // What PrintBook and PageSetupDialog do; without a handler they do nothing.
@@ -49,6 +46,8 @@ public:
     void requestCellInfo(int row, int col);
 
     // SpreadsheetControl
+    void addObserver(SpreadsheetObserver *observer) override;
+    void removeObserver(SpreadsheetObserver *observer) override;
     void SelectCells(int row1, int col1, int row2, int col2) override;
     void ActivateCell(int row, int col) override;
     void addSelection(int row1, int col1, int row2, int col2) override;

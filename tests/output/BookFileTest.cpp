@@ -336,3 +336,47 @@ TEST(ExcelBookFile, TruncatedWorkbooksAreRefused)
 }
 
 } // namespace
+
+namespace {
+
+// Seeded byte changes of valid files of both formats: every result is a clean load or a refusal,
+// and what loads can be written again (the sanitizer build catches any overrun on the way).
+TEST(BookFile, MutatedFilesLoadOrAreRefused)
+{
+    WorkbookControl c;
+    fillRichBook(c, true);
+    std::uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (int type : {OwnBookFile, ExcelBookFile}) {
+        std::string bytes;
+        ASSERT_TRUE(encodeBook(c.book(), type, 1, bytes).ok());
+        int loaded = 0;
+        for (int i = 0; i < 250; ++i) {
+            std::string mutated = bytes;
+            int changes = 1 + static_cast<int>(next() % 6);
+            for (int k = 0; k < changes; ++k) {
+                std::size_t at = next() % mutated.size();
+                const char values[] = {'\0', '\xFF', '\x7F', '\x80'};
+                mutated[at] = next() % 2 ? values[next() % 4] : static_cast<char>(next());
+            }
+            Workbook read;
+            int shown = 0;
+            BookFileResult r = readBookBytes(mutated, read, shown);
+            if (!r.ok()) {
+                EXPECT_FALSE(r.detail.empty());
+                continue;
+            }
+            ++loaded;
+            std::string again;
+            EXPECT_TRUE(encodeBook(read, type, shown, again).ok());
+            EXPECT_GE(shown, 1);
+            EXPECT_LE(shown, static_cast<int>(read.sheets.size()));
+        }
+        EXPECT_GT(loaded, 0);
+    }
+}
+
+} // namespace

@@ -163,7 +163,7 @@ TEST(WorkbookControl, InCellEditingRaisesTheInputScreensEvents)
     EXPECT_FALSE(c.beginCellEdit());
     EXPECT_FALSE(c.isEditing());
     c.requestCellInfo(9, 3);
-    EXPECT_THAT(log.events, ElementsAre("start 4", "end 7.5", "start 7.5", "end abc", "start 7.5", "info 9,3"));
+    EXPECT_THAT(log.events, ElementsAre("active", "start 4", "end 7.5", "start 7.5", "end abc", "start 7.5", "info 9,3"));
     c.removeObserver(&log);
 }
 
@@ -187,7 +187,7 @@ TEST(WorkbookControl, ClipboardCopiesShownTextsAndPastesAsTyped)
     EXPECT_EQ(c.CellNumber(6, 3), -3.0);
     EXPECT_EQ(c.cellType(6, 4), 0);
     EXPECT_EQ(c.LastUsedRow(), 6);
-    EXPECT_THAT(log.events, ElementsAre("edited", "edited"));
+    EXPECT_THAT(log.events, ElementsAre("edited", "active", "edited"));
     c.removeObserver(&log);
 }
 
