@@ -9,17 +9,6 @@
 
 namespace {
 
-std::string hex(std::size_t value)
-{
-    const char digits[] = "0123456789abcdef";
-    std::string text;
-    do {
-        text.insert(text.begin(), digits[value % 16]);
-        value /= 16;
-    } while (value);
-    return "0x" + text;
-}
-
 struct RecordView
 {
     unsigned type = 0;
@@ -40,7 +29,7 @@ public:
     bool next(RecordView &r, std::string &detail)
     {
         if (m_pos + 4 > m_stream.size()) {
-            detail = "offset " + hex(m_pos) + ": stream ends before the end-of-file record";
+            detail = "offset " + hexText(m_pos) + ": stream ends before the end-of-file record";
             return false;
         }
         const auto *p = reinterpret_cast<const unsigned char *>(m_stream.data()) + m_pos;
@@ -48,7 +37,7 @@ public:
         r.size = get16(p + 2);
         r.offset = m_pos;
         if (m_pos + 4 + r.size > m_stream.size()) {
-            detail = "record " + hex(r.type) + " at " + hex(m_pos) + ": longer than the stream";
+            detail = "record " + hexText(r.type) + " at " + hexText(m_pos) + ": longer than the stream";
             return false;
         }
         r.data = p + 4;
@@ -329,13 +318,13 @@ BookFileResult readGlobals(RecordReader &in, Globals &g)
                                        "offset 0x0: the stream does not begin with a BOF record");
     if (get16(r.data) != 0x0600)
         return BookFileResult::failure(BookFileStatus::Unsupported, 4, 0,
-                                       "offset 0x4: BIFF version " + hex(get16(r.data)) + ", not BIFF8");
+                                       "offset 0x4: BIFF version " + hexText(get16(r.data)) + ", not BIFF8");
     if (get16(r.data + 2) != 0x0005)
         return broken("offset 0x6: the first substream is not the workbook globals");
     for (;;) {
         if (!in.next(r, detail))
             return broken(detail);
-        std::string at = "record " + hex(r.type) + " at " + hex(r.offset);
+        std::string at = "record " + hexText(r.type) + " at " + hexText(r.offset);
         switch (r.type) {
         case EofRecord:
             return BookFileResult();
@@ -410,12 +399,12 @@ BookFileResult readGlobals(RecordReader &in, Globals &g)
 }
 
 BookFileResult readSheet(RecordReader &in, const Globals &g, const std::vector<std::uint32_t> &xfFormat,
-                         Workbook &book, Sheet &sheet)
+                         Sheet &sheet)
 {
     std::string detail;
     RecordView r;
     if (!in.next(r, detail) || r.type != BofRecord || r.size < 4 || get16(r.data + 2) != 0x0010)
-        return broken("sheet at " + hex(r.offset) + ": no worksheet BOF record");
+        return broken("sheet at " + hexText(r.offset) + ": no worksheet BOF record");
     auto put = [&](unsigned row, unsigned col, unsigned xf, const std::string &at) -> Cell * {
         if (xf >= xfFormat.size()) {
             detail = at + ": format " + std::to_string(xf) + " beyond the " + std::to_string(xfFormat.size()) + " formats";
@@ -436,7 +425,7 @@ BookFileResult readSheet(RecordReader &in, const Globals &g, const std::vector<s
     for (;;) {
         if (!in.next(r, detail))
             return broken(detail);
-        std::string at = "record " + hex(r.type) + " at " + hex(r.offset);
+        std::string at = "record " + hexText(r.type) + " at " + hexText(r.offset);
         auto need = [&](std::size_t bytes) { return r.size >= bytes; };
         Cell *c = nullptr;
         switch (r.type) {
@@ -547,7 +536,6 @@ BookFileResult readSheet(RecordReader &in, const Globals &g, const std::vector<s
         if (r.type != FormulaRecord && r.type != StringRecord)
             pendingString = false;
     }
-    (void)book;
 }
 
 } // namespace
@@ -582,12 +570,12 @@ BookFileResult decodeExcelWorkbook(const std::string &stream, Workbook &book, in
     read.sheets.clear();
     for (const Globals::SheetEntry &entry : g.sheets) {
         if (entry.offset >= stream.size())
-            return broken("sheet " + utf16ToCp932Replacing(entry.name) + ": offset " + hex(entry.offset) + " beyond the stream");
+            return broken("sheet " + utf16ToCp932Replacing(entry.name) + ": offset " + hexText(entry.offset) + " beyond the stream");
         read.sheets.emplace_back();
         Sheet &sheet = read.sheets.back();
         sheet.title = utf16ToCp932Replacing(entry.name);
         in.seek(entry.offset);
-        result = readSheet(in, g, xfFormat, read, sheet);
+        result = readSheet(in, g, xfFormat, sheet);
         if (!result.ok())
             return result;
     }

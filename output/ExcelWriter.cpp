@@ -294,7 +294,7 @@ void writeSheet(std::string &out, const Sheet &sheet, const std::vector<unsigned
             b.clear();
             put16(b, static_cast<unsigned>(r - 1));
             put16(b, static_cast<unsigned>(c.column - 1));
-            put16(b, xfOf[c.format]);
+            put16(b, c.format < xfOf.size() ? xfOf[c.format] : 15);
             if (c.kind == CellKind::Number && std::isfinite(c.number)) {
                 putDouble(b, c.number);
                 record(out, NumberRecord, b);

@@ -56,3 +56,15 @@ inline double getDouble(const unsigned char *p)
     std::memcpy(&value, &bits, sizeof value);
     return value;
 }
+
+// An offset or value in hexadecimal ("0x1a"), for the readers' diagnostics.
+inline std::string hexText(std::size_t value)
+{
+    const char digits[] = "0123456789abcdef";
+    std::string text;
+    do {
+        text.insert(text.begin(), digits[value % 16]);
+        value /= 16;
+    } while (value);
+    return "0x" + text;
+}

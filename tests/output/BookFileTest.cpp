@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "output/ExcelWorkbook.h"
 #include "output/Workbook.h"
 #include "output/WorkbookControl.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -22,30 +22,6 @@ std::string fixture(const std::string &name)
     std::ifstream in(std::string(BXR_TEST_DATA_DIR) + "/output/" + name, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
-
-class TempFolder
-{
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bxr_book_XXXXXX").string();
-        m_path = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    std::string file(const std::string &name) const { return m_path + "/" + name; }
-    std::size_t entries() const
-    {
-        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(m_path),
-                                                      std::filesystem::directory_iterator()));
-    }
-
-private:
-    std::string m_path;
-};
 
 // Two sheets with every cell attribute the control keeps.
 void fillRichBook(WorkbookControl &c, bool viewState)
@@ -101,19 +77,22 @@ void fillRichBook(WorkbookControl &c, bool viewState)
     }
 }
 
-TEST(OwnBookFile, RoundTripsEveryCellAttribute)
+// The own format keeps everything; the Excel workbook all but the extent and headings.
+TEST(BookFile, BothFormatsRoundTripEveryCellAttribute)
 {
-    WorkbookControl c;
-    fillRichBook(c, true);
-    std::string bytes;
-    ASSERT_TRUE(encodeBook(c.book(), OwnBookFile, 2, bytes).ok());
-    Workbook read;
-    int shown = 0;
-    BookFileResult r = readBookBytes(bytes, read, shown);
-    ASSERT_TRUE(r.ok()) << r.detail;
-    EXPECT_EQ(dumpBook(read), dumpBook(c.book()));
-    EXPECT_EQ(shown, 2);
-    EXPECT_NE(dumpBook(read).find("heading C60"), std::string::npos);
+    for (int type : {OwnBookFile, ExcelBookFile}) {
+        SCOPED_TRACE(type);
+        WorkbookControl c;
+        fillRichBook(c, type == OwnBookFile);
+        std::string bytes;
+        ASSERT_TRUE(encodeBook(c.book(), type, 2, bytes).ok());
+        Workbook read;
+        int shown = 0;
+        BookFileResult r = readBookBytes(bytes, read, shown);
+        ASSERT_TRUE(r.ok()) << r.detail;
+        EXPECT_EQ(dumpBook(read), dumpBook(c.book()));
+        EXPECT_EQ(shown, 2);
+    }
 }
 
 TEST(OwnBookFile, EveryTruncationIsRefusedAndLeavesAnEmptyBook)
@@ -197,7 +176,9 @@ TEST(BookFile, WritesThroughATemporaryFileAndReadsBack)
         EXPECT_EQ(back.SheetTitle(1), "基本統計-相関係数");
         EXPECT_FALSE(back.BookModified());
     }
-    EXPECT_EQ(folder.entries(), 3u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              3);
     WorkbookControl missing;
     BookFileResult r = missing.ReadBookFile(folder.file("none.bxo"));
     EXPECT_EQ(r.status, BookFileStatus::CannotOpen);
@@ -223,20 +204,6 @@ TEST(BookFile, FileTypeFollowsTheExtensionExactly)
         SCOPED_TRACE(c.path);
         EXPECT_EQ(bookFileTypeForPath(c.path), c.type);
     }
-}
-
-TEST(ExcelBookFile, OurReaderReadsWhatWeWrite)
-{
-    WorkbookControl c;
-    fillRichBook(c, false);
-    std::string bytes;
-    ASSERT_TRUE(encodeBook(c.book(), ExcelBookFile, 2, bytes).ok());
-    Workbook read;
-    int shown = 0;
-    BookFileResult r = readBookBytes(bytes, read, shown);
-    ASSERT_TRUE(r.ok()) << r.detail;
-    EXPECT_EQ(dumpBook(read), dumpBook(c.book()));
-    EXPECT_EQ(shown, 2);
 }
 
 TEST(ExcelBookFile, NonFiniteNumbersBecomeEmptyCells)

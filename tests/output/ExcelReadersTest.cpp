@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -12,28 +11,10 @@
 #include "output/ExcelWorkbook.h"
 #include "output/Workbook.h"
 #include "output/WorkbookControl.h"
+#include "tests/support/TempFolder.h"
 #include "platform/core/Cp932.h"
 
 namespace {
-
-class TempFolder
-{
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bxr_xls_XXXXXX").string();
-        m_path = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    const std::string &path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 std::string utf8(const std::string &cp932)
 {
