@@ -91,8 +91,8 @@ write("biff5_workbook.xls", compound("Workbook", workbook(cells(), ["x"], versio
 write("encrypted.xls", compound("Workbook", workbook(cells(), ["x"], extra_globals=rec(0x002F, b"\0" * 6))))
 write("fat_loop.xls", compound("Workbook", workbook(cells(), ["x"]) + b"\0" * 5000, fat_loop=True))
 write("sst_index.xls", compound("Workbook", workbook(cells(sst_index=5), ["x"])))
-stream = bytearray(workbook(cells(), ["x"]))
-struct.pack_into("<H", stream, len(stream) - 2, 0x7000)  # the last record claims more than is left
-write("record_overrun.xls", compound("Workbook", bytes(stream[:-4]) + struct.pack("<HH", 0x0203, 0x100)))
+# The sheet's closing record becomes a NUMBER record over the zero padding: the sheet never ends.
+stream = workbook(cells(), ["x"])
+write("record_overrun.xls", compound("Workbook", stream[:-4] + struct.pack("<HH", 0x0203, 0x100)))
 write("zip.xlsx", b"PK\x03\x04" + b"\0" * 200)
 write("text.csv", "a,b\n1,2\n".encode("ascii"))
