@@ -450,9 +450,14 @@ void WorkbookControl::deleteRange(int row1, int col1, int row2, int col2, int ki
             o->rowsRemoved(m_current, r.row1, r.row2 - r.row1 + 1);
         return;
     }
-    for (int row = r.row1; row <= r.row2; ++row)
-        for (int col = r.col1; col <= r.col2; ++col)
+    for (int row = r.row1; row <= std::min(r.row2, s.rowCount()); ++row) {
+        std::vector<int> columns;
+        for (const Cell &cell : s.row(row))
+            if (cell.column >= r.col1 && cell.column <= r.col2)
+                columns.push_back(cell.column);
+        for (int col : columns)
             s.removeCell(row, col);
+    }
     changed(m_current, r);
 }
 

@@ -137,6 +137,9 @@ TEST(WorkbookControl, RowInsertAndDeleteMoveTheRowsBelow)
     c.deleteRange(1, -1, 2, -1, 2);
     EXPECT_EQ(c.CellNumber(1, 1), 2.0);
     EXPECT_EQ(c.LastUsedRow(), 2);
+    c.deleteRange(2, 1, 2, 1, 0); // a plain range is cleared, the rows stay
+    EXPECT_EQ(c.LastUsedRow(), 1);
+    EXPECT_EQ(c.CellNumber(1, 1), 2.0);
     c.deleteRange(-1, -1, 0, 0, 0);
     EXPECT_EQ(c.LastUsedRow(), 0);
     EXPECT_THAT(log.events, ElementsAre("removed 1:16384+1", "inserted 1:2+1", "removed 1:1+2"));
