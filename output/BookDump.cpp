@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "output/CellText.h"
 #include "output/Workbook.h"
 
 namespace {
@@ -72,8 +73,12 @@ std::string dumpBook(const Workbook &book)
                 if (c.kind == CellKind::Empty && c.format == 0)
                     continue;
                 out += "  R" + std::to_string(r) + "C" + std::to_string(c.column) + " ";
-                if (c.kind == CellKind::Number)
+                if (c.kind == CellKind::Number) {
                     out += number(c.number);
+                    std::string shown = formatCellNumber(c.number, book.format(c.format).numberFormat);
+                    if (shown != number(c.number))
+                        out += " shown=\"" + shown + "\"";
+                }
                 else if (c.kind == CellKind::Text)
                     out += "\"" + c.text + "\"";
                 else

@@ -225,3 +225,36 @@ TEST(BXROutput, InputErrorsKeepOrderAndTexts)
 }
 
 } // namespace
+
+#include "tests/support/ResultSheet.h"
+
+namespace {
+
+// The whole road of a small result into a real control, as golden text.
+TEST(BXROutput, RendersIntoTheControlAsTheSheetShowsIt)
+{
+    CBXROutput output;
+    output.SetTitle("基本統計-平均値");
+    output.AddObject(new CBXROutputText(1, 1, "** 平均値 **", 0, 12, false));
+    output.AddBorder(3, 2, 3, 1);
+    CBXROutputTable *table = output.AddTable(2, 3, 3, 2);
+    table->SetText(0, 0, "属性", 1, 11, true);
+    table->SetText(1, 0, "1,234.50", 0, 11, false);
+    table->SetDouble(2, 0, 0.1234, "0.0%", 3, 11);
+    table->SetInt(0, 1, 42, 0, 11);
+    table->SetDouble(2, 1, -6.02e23, "0.00E+00", 0, 11);
+    output.AddBorder(5, 2, 3, 0);
+    output.AddObject(new CBXROutputColsWidth(2, 4, 1500, 1));
+    EXPECT_EQ(resultSheetText(output),
+              "sheet 1 \"Sheet1\" 65536x256\n"
+              "  width C2=1500\n  width C3=1500\n  width C4=1500\n"
+              "  R1C1 \"** 平均値 **\" font=12\n"
+              "  R3C2 \"属性\" h=3 top=2/#000000\n"
+              "  R3C3 1234.5 format=\"0.0\" top=2/#000000\n"
+              "  R3C4 0.1234 shown=\"12.3%\" format=\"0.0%\" h=4 top=2/#000000\n"
+              "  R4C2 42\n"
+              "  R4C4 -6.02e+23 shown=\"-6.02E+23\" format=\"0.00E+00\"\n"
+              "  R5C2 empty top=1/#000000\n  R5C3 empty top=1/#000000\n  R5C4 empty top=1/#000000\n");
+}
+
+} // namespace

@@ -250,7 +250,7 @@ TEST(ExcelBookFile, ReadsAnIndependentlyWrittenWorkbook)
     ASSERT_TRUE(r.ok()) << r.detail;
     EXPECT_EQ(dumpBook(read), "sheet 1 \"Data\" 65536x256\n"
                               "  width C2=4000\n  width C3=4000\n"
-                              "  R1C1 2.5 format=\"0.0000\" font=14\n"
+                              "  R1C1 2.5 shown=\"2.5000\" format=\"0.0000\" font=14\n"
                               "  R2C1 \"日本語テキスト\" font=10\n"
                               "  R3C2 12.34 font=10\n"
                               "  R4C1 7 font=10\n  R4C2 8 font=10\n");
