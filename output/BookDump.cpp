@@ -20,7 +20,8 @@ std::string colour(std::int32_t c)
         return "auto";
     char buf[16];
     auto res = std::to_chars(buf, buf + sizeof buf, c, 16);
-    return "#" + std::string(6 - static_cast<std::size_t>(res.ptr - buf), '0') + std::string(buf, res.ptr);
+    return "#" + std::string(6 - static_cast<std::size_t>(res.ptr - buf), '0')
+           + std::string(buf, res.ptr);
 }
 
 void line(std::string &out, const char *name, const BorderLine &l)
@@ -75,11 +76,11 @@ std::string dumpBook(const Workbook &book)
                 out += "  R" + std::to_string(r) + "C" + std::to_string(c.column) + " ";
                 if (c.kind == CellKind::Number) {
                     out += number(c.number);
-                    std::string shown = formatCellNumber(c.number, book.format(c.format).numberFormat);
+                    std::string shown
+                        = formatCellNumber(c.number, book.format(c.format).numberFormat);
                     if (shown != number(c.number))
                         out += " shown=\"" + shown + "\"";
-                }
-                else if (c.kind == CellKind::Text)
+                } else if (c.kind == CellKind::Text)
                     out += "\"" + c.text + "\"";
                 else
                     out += "empty";

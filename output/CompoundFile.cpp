@@ -59,7 +59,8 @@ std::string buildCompoundFile(const std::string &name, const std::string &stream
     for (;;) {
         std::size_t total = dataSectors + 1 + fatSectors + difatSectors;
         std::size_t fat = (total + IdsPerSector - 1) / IdsPerSector;
-        std::size_t difat = fat > HeaderDifat ? (fat - HeaderDifat + IdsPerSector - 2) / (IdsPerSector - 1) : 0;
+        std::size_t difat
+            = fat > HeaderDifat ? (fat - HeaderDifat + IdsPerSector - 2) / (IdsPerSector - 1) : 0;
         if (fat == fatSectors && difat == difatSectors)
             break;
         fatSectors = fat;
@@ -104,7 +105,8 @@ std::string buildCompoundFile(const std::string &name, const std::string &stream
     out.resize(SectorSize * (1 + dataSectors), '\0');
 
     putEntry(out, u"Root Entry", 5, 1, EndOfChain, 0);
-    putEntry(out, asciiName(name), 2, NoStream, 0, static_cast<std::uint32_t>(stream.size() < MiniCutoff ? MiniCutoff : stream.size()));
+    putEntry(out, asciiName(name), 2, NoStream, 0,
+             static_cast<std::uint32_t>(stream.size() < MiniCutoff ? MiniCutoff : stream.size()));
     putEntry(out, u"", 0, NoStream, 0, 0);
     putEntry(out, u"", 0, NoStream, 0, 0);
 
@@ -116,7 +118,8 @@ std::string buildCompoundFile(const std::string &name, const std::string &stream
             std::size_t f = HeaderDifat + d * (IdsPerSector - 1) + i;
             put32(out, f < fatSectors ? static_cast<std::uint32_t>(firstFat + f) : FreeSect);
         }
-        put32(out, d + 1 < difatSectors ? static_cast<std::uint32_t>(firstDifat + d + 1) : EndOfChain);
+        put32(out,
+              d + 1 < difatSectors ? static_cast<std::uint32_t>(firstDifat + d + 1) : EndOfChain);
     }
     return out;
 }

@@ -20,7 +20,9 @@ struct RecordView
 class RecordReader
 {
 public:
-    explicit RecordReader(const std::string &stream) : m_stream(stream) {}
+    explicit RecordReader(const std::string &stream)
+        : m_stream(stream)
+    {}
 
     void seek(std::size_t offset) { m_pos = offset; }
     bool atEnd() const { return m_pos >= m_stream.size(); }
@@ -37,7 +39,8 @@ public:
         r.size = get16(p + 2);
         r.offset = m_pos;
         if (m_pos + 4 + r.size > m_stream.size()) {
-            detail = "record " + hexText(r.type) + " at " + hexText(m_pos) + ": longer than the stream";
+            detail = "record " + hexText(r.type) + " at " + hexText(m_pos)
+                     + ": longer than the stream";
             return false;
         }
         r.data = p + 4;
@@ -219,8 +222,8 @@ enum Record : unsigned {
 const std::map<unsigned, std::string> &builtInFormats()
 {
     static const std::map<unsigned, std::string> formats{
-        {0, ""},        {1, "0"},         {2, "0.00"},     {3, "#,##0"},    {4, "#,##0.00"},
-        {9, "0%"},      {10, "0.00%"},    {11, "0.00E+00"}, {48, "##0.0E+0"}, {49, "@"}};
+        {0, ""},   {1, "0"},      {2, "0.00"},      {3, "#,##0"},     {4, "#,##0.00"},
+        {9, "0%"}, {10, "0.00%"}, {11, "0.00E+00"}, {48, "##0.0E+0"}, {49, "@"}};
     return formats;
 }
 
@@ -257,8 +260,8 @@ std::int32_t colourOf(const Globals &g, unsigned index)
     if (index >= 8 && index < 64)
         return g.palette[index - 8];
     if (index < 8) {
-        static const std::int32_t basic[8] = {0x000000, 0xFFFFFF, 0x0000FF, 0x00FF00,
-                                              0xFF0000, 0x00FFFF, 0xFF00FF, 0xFFFF00};
+        static const std::int32_t basic[8]
+            = {0x000000, 0xFFFFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF, 0xFFFF00};
         return basic[index];
     }
     return AutoColour;
@@ -318,7 +321,8 @@ BookFileResult readGlobals(RecordReader &in, Globals &g)
                                        "offset 0x0: the stream does not begin with a BOF record");
     if (get16(r.data) != 0x0600)
         return BookFileResult::failure(BookFileStatus::Unsupported, 4, 0,
-                                       "offset 0x4: BIFF version " + hexText(get16(r.data)) + ", not BIFF8");
+                                       "offset 0x4: BIFF version " + hexText(get16(r.data))
+                                           + ", not BIFF8");
     if (get16(r.data + 2) != 0x0005)
         return broken("offset 0x6: the first substream is not the workbook globals");
     for (;;) {
@@ -387,7 +391,8 @@ BookFileResult readGlobals(RecordReader &in, Globals &g)
             for (std::uint32_t i = 0; i < unique; ++i) {
                 std::u16string text;
                 if (!readUnicode(s, 2, text))
-                    return broken(at + ": SST string " + std::to_string(i) + " runs past its records");
+                    return broken(at + ": SST string " + std::to_string(i)
+                                  + " runs past its records");
                 g.strings.push_back(std::move(text));
             }
             break;
@@ -398,8 +403,8 @@ BookFileResult readGlobals(RecordReader &in, Globals &g)
     }
 }
 
-BookFileResult readSheet(RecordReader &in, const Globals &g, const std::vector<std::uint32_t> &xfFormat,
-                         Sheet &sheet)
+BookFileResult readSheet(RecordReader &in, const Globals &g,
+                         const std::vector<std::uint32_t> &xfFormat, Sheet &sheet)
 {
     std::string detail;
     RecordView r;
@@ -407,7 +412,8 @@ BookFileResult readSheet(RecordReader &in, const Globals &g, const std::vector<s
         return broken("sheet at " + hexText(r.offset) + ": no worksheet BOF record");
     auto put = [&](unsigned row, unsigned col, unsigned xf, const std::string &at) -> Cell * {
         if (xf >= xfFormat.size()) {
-            detail = at + ": format " + std::to_string(xf) + " beyond the " + std::to_string(xfFormat.size()) + " formats";
+            detail = at + ": format " + std::to_string(xf) + " beyond the "
+                     + std::to_string(xfFormat.size()) + " formats";
             return nullptr;
         }
         Cell *c = sheet.touch(static_cast<int>(row) + 1, static_cast<int>(col) + 1);
@@ -436,7 +442,8 @@ BookFileResult readSheet(RecordReader &in, const Globals &g, const std::vector<s
                 return broken(at + ": short COLINFO");
             unsigned first = get16(r.data), last = std::min(get16(r.data + 2), 255u);
             for (unsigned col = first; col <= last; ++col)
-                sheet.setColumnWidth(static_cast<int>(col) + 1, static_cast<int>(get16(r.data + 4)));
+                sheet.setColumnWidth(static_cast<int>(col) + 1,
+                                     static_cast<int>(get16(r.data + 4)));
             break;
         }
         case NumberRecord:
@@ -469,7 +476,8 @@ BookFileResult readSheet(RecordReader &in, const Globals &g, const std::vector<s
                 return broken(need(10) ? detail : at + ": short LABELSST");
             std::uint32_t index = get32(r.data + 6);
             if (index >= g.strings.size())
-                return broken(at + ": string " + std::to_string(index) + " beyond the string table");
+                return broken(at + ": string " + std::to_string(index)
+                              + " beyond the string table");
             c->kind = CellKind::Text;
             c->text = utf16ToCp932Replacing(g.strings[index]);
             break;
@@ -523,7 +531,8 @@ BookFileResult readSheet(RecordReader &in, const Globals &g, const std::vector<s
             if (!readUnicode(r, 0, 2, text))
                 return broken(at + ": bad STRING");
             if (pendingString) {
-                Cell *target = sheet.touch(static_cast<int>(pendingRow) + 1, static_cast<int>(pendingCol) + 1);
+                Cell *target = sheet.touch(static_cast<int>(pendingRow) + 1,
+                                           static_cast<int>(pendingCol) + 1);
                 target->kind = CellKind::Text;
                 target->text = utf16ToCp932Replacing(text);
                 pendingString = false;
@@ -570,7 +579,8 @@ BookFileResult decodeExcelWorkbook(const std::string &stream, Workbook &book, in
     read.sheets.clear();
     for (const Globals::SheetEntry &entry : g.sheets) {
         if (entry.offset >= stream.size())
-            return broken("sheet " + utf16ToCp932Replacing(entry.name) + ": offset " + hexText(entry.offset) + " beyond the stream");
+            return broken("sheet " + utf16ToCp932Replacing(entry.name) + ": offset "
+                          + hexText(entry.offset) + " beyond the stream");
         read.sheets.emplace_back();
         Sheet &sheet = read.sheets.back();
         sheet.title = utf16ToCp932Replacing(entry.name);

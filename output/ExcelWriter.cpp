@@ -108,8 +108,8 @@ unsigned paletteIndex(std::int32_t colour, unsigned automatic)
 
 int builtInFormat(const std::string &format)
 {
-    static const std::map<std::string, int> builtIn{
-        {"", 0}, {"0", 1}, {"0.00", 2}, {"0%", 9}, {"0.00%", 10}, {"0.00E+00", 11}};
+    static const std::map<std::string, int> builtIn{{"", 0},   {"0", 1},      {"0.00", 2},
+                                                    {"0%", 9}, {"0.00%", 10}, {"0.00E+00", 11}};
     auto it = builtIn.find(format);
     return it == builtIn.end() ? -1 : it->second;
 }
@@ -127,11 +127,16 @@ std::string xf(unsigned font, unsigned format, const CellFormat &f, bool style)
     put8(b, rotation[std::clamp(f.orientation, 0, 3)]);
     put8(b, 0);
     put8(b, style ? 0 : 0xFC);
-    auto line = [](const BorderLine &l) { return static_cast<std::uint32_t>(std::clamp(l.style, 0, MaxLineStyle)); };
-    auto colour = [](const BorderLine &l) { return static_cast<std::uint32_t>(paletteIndex(l.colour, 64)); };
+    auto line = [](const BorderLine &l) {
+        return static_cast<std::uint32_t>(std::clamp(l.style, 0, MaxLineStyle));
+    };
+    auto colour = [](const BorderLine &l) {
+        return static_cast<std::uint32_t>(paletteIndex(l.colour, 64));
+    };
     put32(b, line(f.left) | (line(f.right) << 4) | (line(f.top) << 8) | (line(f.bottom) << 12)
                  | (colour(f.left) << 16) | (colour(f.right) << 23));
-    std::uint32_t pattern = static_cast<std::uint32_t>(std::clamp(f.fill.pattern, 0, MaxFillPattern));
+    std::uint32_t pattern
+        = static_cast<std::uint32_t>(std::clamp(f.fill.pattern, 0, MaxFillPattern));
     put32(b, colour(f.top) | (colour(f.bottom) << 7) | (pattern << 26));
     put16(b, paletteIndex(f.fill.foreground, 64) | (paletteIndex(f.fill.background, 65) << 7));
     return b;
@@ -320,21 +325,21 @@ void writeSheet(std::string &out, const Sheet &sheet, const std::vector<unsigned
 
 } // namespace
 
-const std::int32_t ExcelDefaultPalette[56] = {
-    rgb(0x00, 0x00, 0x00), rgb(0xFF, 0xFF, 0xFF), rgb(0xFF, 0x00, 0x00), rgb(0x00, 0xFF, 0x00),
-    rgb(0x00, 0x00, 0xFF), rgb(0xFF, 0xFF, 0x00), rgb(0xFF, 0x00, 0xFF), rgb(0x00, 0xFF, 0xFF),
-    rgb(0x80, 0x00, 0x00), rgb(0x00, 0x80, 0x00), rgb(0x00, 0x00, 0x80), rgb(0x80, 0x80, 0x00),
-    rgb(0x80, 0x00, 0x80), rgb(0x00, 0x80, 0x80), rgb(0xC0, 0xC0, 0xC0), rgb(0x80, 0x80, 0x80),
-    rgb(0x99, 0x99, 0xFF), rgb(0x99, 0x33, 0x66), rgb(0xFF, 0xFF, 0xCC), rgb(0xCC, 0xFF, 0xFF),
-    rgb(0x66, 0x00, 0x66), rgb(0xFF, 0x80, 0x80), rgb(0x00, 0x66, 0xCC), rgb(0xCC, 0xCC, 0xFF),
-    rgb(0x00, 0x00, 0x80), rgb(0xFF, 0x00, 0xFF), rgb(0xFF, 0xFF, 0x00), rgb(0x00, 0xFF, 0xFF),
-    rgb(0x80, 0x00, 0x80), rgb(0x80, 0x00, 0x00), rgb(0x00, 0x80, 0x80), rgb(0x00, 0x00, 0xFF),
-    rgb(0x00, 0xCC, 0xFF), rgb(0xCC, 0xFF, 0xFF), rgb(0xCC, 0xFF, 0xCC), rgb(0xFF, 0xFF, 0x99),
-    rgb(0x99, 0xCC, 0xFF), rgb(0xFF, 0x99, 0xCC), rgb(0xCC, 0x99, 0xFF), rgb(0xFF, 0xCC, 0x99),
-    rgb(0x33, 0x66, 0xFF), rgb(0x33, 0xCC, 0xCC), rgb(0x99, 0xCC, 0x00), rgb(0xFF, 0xCC, 0x00),
-    rgb(0xFF, 0x99, 0x00), rgb(0xFF, 0x66, 0x00), rgb(0x66, 0x66, 0x99), rgb(0x96, 0x96, 0x96),
-    rgb(0x00, 0x33, 0x66), rgb(0x33, 0x99, 0x66), rgb(0x00, 0x33, 0x00), rgb(0x33, 0x33, 0x00),
-    rgb(0x99, 0x33, 0x00), rgb(0x99, 0x33, 0x66), rgb(0x33, 0x33, 0x99), rgb(0x33, 0x33, 0x33)};
+const std::int32_t ExcelDefaultPalette[56]
+    = {rgb(0x00, 0x00, 0x00), rgb(0xFF, 0xFF, 0xFF), rgb(0xFF, 0x00, 0x00), rgb(0x00, 0xFF, 0x00),
+       rgb(0x00, 0x00, 0xFF), rgb(0xFF, 0xFF, 0x00), rgb(0xFF, 0x00, 0xFF), rgb(0x00, 0xFF, 0xFF),
+       rgb(0x80, 0x00, 0x00), rgb(0x00, 0x80, 0x00), rgb(0x00, 0x00, 0x80), rgb(0x80, 0x80, 0x00),
+       rgb(0x80, 0x00, 0x80), rgb(0x00, 0x80, 0x80), rgb(0xC0, 0xC0, 0xC0), rgb(0x80, 0x80, 0x80),
+       rgb(0x99, 0x99, 0xFF), rgb(0x99, 0x33, 0x66), rgb(0xFF, 0xFF, 0xCC), rgb(0xCC, 0xFF, 0xFF),
+       rgb(0x66, 0x00, 0x66), rgb(0xFF, 0x80, 0x80), rgb(0x00, 0x66, 0xCC), rgb(0xCC, 0xCC, 0xFF),
+       rgb(0x00, 0x00, 0x80), rgb(0xFF, 0x00, 0xFF), rgb(0xFF, 0xFF, 0x00), rgb(0x00, 0xFF, 0xFF),
+       rgb(0x80, 0x00, 0x80), rgb(0x80, 0x00, 0x00), rgb(0x00, 0x80, 0x80), rgb(0x00, 0x00, 0xFF),
+       rgb(0x00, 0xCC, 0xFF), rgb(0xCC, 0xFF, 0xFF), rgb(0xCC, 0xFF, 0xCC), rgb(0xFF, 0xFF, 0x99),
+       rgb(0x99, 0xCC, 0xFF), rgb(0xFF, 0x99, 0xCC), rgb(0xCC, 0x99, 0xFF), rgb(0xFF, 0xCC, 0x99),
+       rgb(0x33, 0x66, 0xFF), rgb(0x33, 0xCC, 0xCC), rgb(0x99, 0xCC, 0x00), rgb(0xFF, 0xCC, 0x00),
+       rgb(0xFF, 0x99, 0x00), rgb(0xFF, 0x66, 0x00), rgb(0x66, 0x66, 0x99), rgb(0x96, 0x96, 0x96),
+       rgb(0x00, 0x33, 0x66), rgb(0x33, 0x99, 0x66), rgb(0x00, 0x33, 0x00), rgb(0x33, 0x33, 0x00),
+       rgb(0x99, 0x33, 0x00), rgb(0x99, 0x33, 0x66), rgb(0x33, 0x33, 0x99), rgb(0x33, 0x33, 0x33)};
 
 std::vector<std::u16string> excelSheetNames(const Workbook &book)
 {
@@ -357,7 +362,8 @@ std::vector<std::u16string> excelSheetNames(const Workbook &book)
             name.assign(fallback.begin(), fallback.end());
         }
         std::u16string candidate = name;
-        for (int n = 2; std::find(folded.begin(), folded.end(), foldCase(candidate)) != folded.end(); ++n) {
+        for (int n = 2;
+             std::find(folded.begin(), folded.end(), foldCase(candidate)) != folded.end(); ++n) {
             std::string suffix = " (" + std::to_string(n) + ")";
             std::u16string tail(suffix.begin(), suffix.end());
             candidate = cutUnits(name, 31 - tail.size()) + tail;
@@ -407,13 +413,16 @@ BookFileResult encodeExcelWorkbook(const Workbook &book, int currentSheet, std::
         if (format < 0) {
             auto it = formatOf.find(f.numberFormat);
             if (it == formatOf.end()) {
-                it = formatOf.emplace(f.numberFormat, static_cast<unsigned>(164 + customFormats.size())).first;
+                it = formatOf
+                         .emplace(f.numberFormat, static_cast<unsigned>(164 + customFormats.size()))
+                         .first;
                 customFormats.push_back(f.numberFormat);
             }
             format = static_cast<int>(it->second);
         }
         if (nextXf > 4050)
-            return BookFileResult::failure(BookFileStatus::TooLarge, 3, 0, "more than 4035 cell formats");
+            return BookFileResult::failure(BookFileStatus::TooLarge, 3, 0,
+                                           "more than 4035 cell formats");
         record(xfRecords, XfRecord, xf(font, static_cast<unsigned>(format), f, false));
         xfOf[i] = nextXf++;
     }
@@ -429,7 +438,8 @@ BookFileResult encodeExcelWorkbook(const Workbook &book, int currentSheet, std::
     put16(b, 0x4000);
     put16(b, 0x2000);
     put16(b, 0x0038);
-    put16(b, static_cast<unsigned>(std::clamp(currentSheet, 1, static_cast<int>(book.sheets.size())) - 1));
+    put16(b, static_cast<unsigned>(std::clamp(currentSheet, 1, static_cast<int>(book.sheets.size()))
+                                   - 1));
     put16(b, 0);
     put16(b, 1);
     put16(b, 0x0258);
@@ -494,7 +504,8 @@ BookFileResult encodeExcelWorkbook(const Workbook &book, int currentSheet, std::
         at += sheets[i].size();
     }
     if (at > 0xFFFFFFFFu)
-        return BookFileResult::failure(BookFileStatus::TooLarge, 3, 0, "workbook stream above 4 GB");
+        return BookFileResult::failure(BookFileStatus::TooLarge, 3, 0,
+                                       "workbook stream above 4 GB");
     stream = std::move(g);
     stream.reserve(at);
     for (const std::string &s : sheets)

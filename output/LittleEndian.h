@@ -50,8 +50,8 @@ inline std::uint32_t get32(const unsigned char *p)
 
 inline double getDouble(const unsigned char *p)
 {
-    std::uint64_t bits = static_cast<std::uint64_t>(get32(p))
-                         | (static_cast<std::uint64_t>(get32(p + 4)) << 32);
+    std::uint64_t bits
+        = static_cast<std::uint64_t>(get32(p)) | (static_cast<std::uint64_t>(get32(p + 4)) << 32);
     double value = 0.0;
     std::memcpy(&value, &bits, sizeof value);
     return value;

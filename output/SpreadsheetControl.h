@@ -29,7 +29,10 @@ public:
     virtual void activeCellChanged() {}
     // An in-cell edit starts or ends with the given text (code page 932); setting cancel refuses
     // the start, or keeps the cell unchanged at the end (cancel arrives set for an abandoned edit).
-    virtual void cellEditStarted(const std::string &text, bool &cancel) { (void)text, (void)cancel; }
+    virtual void cellEditStarted(const std::string &text, bool &cancel)
+    {
+        (void)text, (void)cancel;
+    }
     virtual void cellEditEnded(const std::string &text, bool &cancel) { (void)text, (void)cancel; }
     // Editing ended other than by an in-cell edit (paste, cut).
     virtual void editingEnded() {}
@@ -38,7 +41,10 @@ public:
 
     // Change notifications, sheets counted from 1.
     virtual void cellsChanged(int sheet, const CellRange &range) { (void)sheet, (void)range; }
-    virtual void rowsInserted(int sheet, int row, int count) { (void)sheet, (void)row, (void)count; }
+    virtual void rowsInserted(int sheet, int row, int count)
+    {
+        (void)sheet, (void)row, (void)count;
+    }
     virtual void rowsRemoved(int sheet, int row, int count) { (void)sheet, (void)row, (void)count; }
     virtual void columnsChanged(int sheet) { (void)sheet; }
     virtual void selectionChanged() {}
@@ -49,8 +55,8 @@ public:
 };
 
 // The operations of the spreadsheet control that the output workbook, the data-set export and the
-// respondent input sheet use. Rows, columns and sheets count from 1; texts are code page 932; widths
-// are in 1/256 of a character width; font sizes in points; colours 0x00BBGGRR with -1 for
+// respondent input sheet use. Rows, columns and sheets count from 1; texts are code page 932;
+// widths are in 1/256 of a character width; font sizes in points; colours 0x00BBGGRR with -1 for
 // "unchanged" (or automatic where a colour is read). Selections are clamped into the sheet's extent
 // (1..maxRow, 1..maxColumn); writes outside it or to sheets outside 1..SheetCount do nothing, and
 // reads there give an empty cell.
@@ -87,7 +93,8 @@ public:
     virtual void BorderSelection(int outline, int left, int right, int top, int bottom, int shade,
                                  std::int32_t outlineColour, std::int32_t leftColour,
                                  std::int32_t rightColour, std::int32_t topColour,
-                                 std::int32_t bottomColour) = 0;
+                                 std::int32_t bottomColour)
+        = 0;
     // The flag is kept for the caller's sake and has no effect.
     virtual void SetColumnWidths(int firstCol, int lastCol, int width, int flag) = 0;
     virtual void SetSelectionFontSize(int points) = 0;

@@ -23,7 +23,8 @@ WorkbookControl::WorkbookControl()
 
 void WorkbookControl::addObserver(SpreadsheetObserver *observer)
 {
-    if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+    if (observer
+        && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
         m_observers.push_back(observer);
 }
 
@@ -38,7 +39,8 @@ void WorkbookControl::setClipboard(TextClipboard *clipboard)
     m_clipboard = clipboard;
 }
 
-void WorkbookControl::setPrintHandler(std::function<void(int)> print, std::function<void()> pageSetup)
+void WorkbookControl::setPrintHandler(std::function<void(int)> print,
+                                      std::function<void()> pageSetup)
 {
     m_print = std::move(print);
     m_pageSetup = std::move(pageSetup);
@@ -222,22 +224,24 @@ void WorkbookControl::BorderSelection(int outline, int left, int right, int top,
         // A missing line has no colour to keep.
         line.colour = colour < 0 || style == 0 ? AutoColour : (colour & 0xFFFFFF);
     };
-    changeSelectionFormat([&](CellFormat &f, int row, int col, const CellRange &r) {
-        apply(f.left, left, leftColour);
-        apply(f.right, right, rightColour);
-        apply(f.top, top, topColour);
-        apply(f.bottom, bottom, bottomColour);
-        if (row == r.row1)
-            apply(f.top, outline, outlineColour);
-        if (row == r.row2)
-            apply(f.bottom, outline, outlineColour);
-        if (col == r.col1)
-            apply(f.left, outline, outlineColour);
-        if (col == r.col2)
-            apply(f.right, outline, outlineColour);
-        if (shade != 0)
-            f.fill = CellFill{1, ShadeColour, White};
-    }, true);
+    changeSelectionFormat(
+        [&](CellFormat &f, int row, int col, const CellRange &r) {
+            apply(f.left, left, leftColour);
+            apply(f.right, right, rightColour);
+            apply(f.top, top, topColour);
+            apply(f.bottom, bottom, bottomColour);
+            if (row == r.row1)
+                apply(f.top, outline, outlineColour);
+            if (row == r.row2)
+                apply(f.bottom, outline, outlineColour);
+            if (col == r.col1)
+                apply(f.left, outline, outlineColour);
+            if (col == r.col2)
+                apply(f.right, outline, outlineColour);
+            if (shade != 0)
+                f.fill = CellFill{1, ShadeColour, White};
+        },
+        true);
 }
 
 void WorkbookControl::SetColumnWidths(int firstCol, int lastCol, int width, int flag)
@@ -265,7 +269,8 @@ void WorkbookControl::SetSelectionFontSize(int points)
 void WorkbookControl::SetSelectionNumberFormat(const std::string &format)
 {
     std::string stored = format == "General" ? std::string() : format;
-    changeSelectionFormat([&](CellFormat &f, int, int, const CellRange &) { f.numberFormat = stored; });
+    changeSelectionFormat(
+        [&](CellFormat &f, int, int, const CellRange &) { f.numberFormat = stored; });
 }
 
 CellFill WorkbookControl::selectionFill() const
@@ -651,9 +656,7 @@ int WorkbookControl::controlProperty(int id) const
     return it == m_properties.end() ? 0 : it->second;
 }
 
-void WorkbookControl::recalculate()
-{
-}
+void WorkbookControl::recalculate() {}
 
 // Files -----------------------------------------------------------------------------------------
 

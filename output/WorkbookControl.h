@@ -35,8 +35,8 @@ public:
     const Sheet &sheet(int sheet) const; // 1-based; the current sheet when out of range
 
     // In-cell editing, driven by the widget. beginCellEdit starts an edit of the active cell with
-    // its current text unless an observer cancels (false then). endCellEdit ends it: with commit and
-    // no observer cancelling, the text is entered as typed (SetCellEntry).
+    // its current text unless an observer cancels (false then). endCellEdit ends it: with commit
+    // and no observer cancelling, the text is entered as typed (SetCellEntry).
     bool beginCellEdit();
     void setEditText(const std::string &text);
     bool isEditing() const { return m_editing; }

@@ -113,7 +113,8 @@ TEST(OwnBookFile, EveryTruncationIsRefusedAndLeavesAnEmptyBook)
         int shown = 5;
         BookFileResult r = readBookBytes(bytes.substr(0, n), read, shown);
         EXPECT_FALSE(r.ok());
-        EXPECT_TRUE(r.status == BookFileStatus::Broken || r.status == BookFileStatus::UnknownFormat);
+        EXPECT_TRUE(r.status == BookFileStatus::Broken
+                    || r.status == BookFileStatus::UnknownFormat);
         ASSERT_EQ(read.sheets.size(), 1u);
         EXPECT_EQ(read.sheets[0].rowCount(), 0);
         EXPECT_EQ(shown, 1);
@@ -197,9 +198,10 @@ TEST(BookFile, FileTypeFollowsTheExtensionExactly)
         const char *path;
         int type;
     };
-    const Case cases[] = {{"a.xls", ExcelBookFile}, {"dir.x/a.XLS", OwnBookFile}, {"a.Xls", OwnBookFile},
-                          {"a.bxo", OwnBookFile},   {"a.vts", OwnBookFile},      {"a", OwnBookFile},
-                          {"a.xlsx", OwnBookFile},  {"xls", OwnBookFile}};
+    const Case cases[]
+        = {{"a.xls", ExcelBookFile}, {"dir.x/a.XLS", OwnBookFile}, {"a.Xls", OwnBookFile},
+           {"a.bxo", OwnBookFile},   {"a.vts", OwnBookFile},       {"a", OwnBookFile},
+           {"a.xlsx", OwnBookFile},  {"xls", OwnBookFile}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(bookFileTypeForPath(c.path), c.type);
@@ -225,17 +227,20 @@ TEST(ExcelBookFile, NonFiniteNumbersBecomeEmptyCells)
 TEST(ExcelBookFile, SheetNamesAreMadeValidInTheFileOnly)
 {
     Workbook book;
-    const char *titles[] = {"", "a[b]:c*d?e/f\\g", "'quoted'", "Results", "RESULTS",
-                            "0123456789012345678901234567890123456789", "results"};
+    const char *titles[]
+        = {"",        "a[b]:c*d?e/f\\g", "'quoted'",
+           "Results", "RESULTS",         "0123456789012345678901234567890123456789",
+           "results"};
     book.sheets.clear();
     for (const char *t : titles) {
         book.sheets.emplace_back();
         book.sheets.back().title = t;
     }
     std::vector<std::u16string> names = excelSheetNames(book);
-    const std::u16string expected[] = {u"Sheet1", u"a_b__c_d_e_f_g", u"quoted", u"Results",
-                                       u"RESULTS (2)", u"0123456789012345678901234567890",
-                                       u"results (3)"};
+    const std::u16string expected[]
+        = {u"Sheet1",     u"a_b__c_d_e_f_g", u"quoted",
+           u"Results",    u"RESULTS (2)",    u"0123456789012345678901234567890",
+           u"results (3)"};
     ASSERT_EQ(names.size(), std::size(expected));
     for (std::size_t i = 0; i < names.size(); ++i)
         EXPECT_TRUE(names[i] == expected[i]) << i;

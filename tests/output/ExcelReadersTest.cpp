@@ -49,11 +49,12 @@ void writeExpectation(const WorkbookControl &c, const std::string &path, Keep ke
                 const char *kind = cell.kind == CellKind::Number ? "number"
                                    : cell.kind == CellKind::Text ? "text"
                                                                  : "empty";
-                std::string value = cell.kind == CellKind::Number ? shortest(cell.number)
-                                                                  : utf8(cell.text);
+                std::string value
+                    = cell.kind == CellKind::Number ? shortest(cell.number) : utf8(cell.text);
                 out << "cell\t" << s + 1 << "\t" << r << "\t" << cell.column << "\t" << kind << "\t"
                     << value << "\t" << f.numberFormat << "\t" << f.fontSize << "\t" << f.top.style
-                    << "\t" << utf8(c.SheetCellText(static_cast<int>(s + 1), r, cell.column)) << "\n";
+                    << "\t" << utf8(c.SheetCellText(static_cast<int>(s + 1), r, cell.column))
+                    << "\n";
             }
         }
     }
@@ -78,8 +79,9 @@ void fillResultBook(WorkbookControl &c)
     {
         double value;
         const char *format;
-    } numbers[] = {{1234.5, "0.0"},      {0.1234, "0.0%"}, {-6.02e23, "0.00E+00"},
-                   {3.14159, "0.0000"},  {42, ""},          {-0.75, "0.00"}, {7, "0"}};
+    } numbers[]
+        = {{1234.5, "0.0"}, {0.1234, "0.0%"}, {-6.02e23, "0.00E+00"}, {3.14159, "0.0000"}, {42, ""},
+           {-0.75, "0.00"}, {7, "0"}};
     int col = 2;
     for (const auto &n : numbers) {
         c.SetCellNumber(4, col, n.value);

@@ -53,9 +53,15 @@ TEST(WorkbookControl, TypedEntryGivesNumbersOnlyForNumberSyntax)
         int type;
         const char *shown;
     };
-    const Case cases[] = {{"12.50", 1, "12.5"}, {"1e3", 1, "1000"},  {" -7 ", 1, "-7"},
-                          {"-", 2, "-"},         {"1,234", 2, "1,234"}, {"=A1+1", 2, "=A1+1"},
-                          {"2024/1/5", 2, "2024/1/5"}, {"相関", 2, "相関"}, {"", 0, ""}};
+    const Case cases[] = {{"12.50", 1, "12.5"},
+                          {"1e3", 1, "1000"},
+                          {" -7 ", 1, "-7"},
+                          {"-", 2, "-"},
+                          {"1,234", 2, "1,234"},
+                          {"=A1+1", 2, "=A1+1"},
+                          {"2024/1/5", 2, "2024/1/5"},
+                          {"相関", 2, "相関"},
+                          {"", 0, ""}};
     for (const Case &k : cases) {
         SCOPED_TRACE(k.typed);
         WorkbookControl c;
@@ -166,7 +172,8 @@ TEST(WorkbookControl, InCellEditingRaisesTheInputScreensEvents)
     EXPECT_FALSE(c.beginCellEdit());
     EXPECT_FALSE(c.isEditing());
     c.requestCellInfo(9, 3);
-    EXPECT_THAT(log.events, ElementsAre("active", "start 4", "end 7.5", "start 7.5", "end abc", "start 7.5", "info 9,3"));
+    EXPECT_THAT(log.events, ElementsAre("active", "start 4", "end 7.5", "start 7.5", "end abc",
+                                        "start 7.5", "info 9,3"));
     c.removeObserver(&log);
 }
 
