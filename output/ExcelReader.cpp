@@ -245,7 +245,7 @@ struct Globals
     std::map<unsigned, std::string> formats;
     std::vector<std::string> xfs; // raw 20-byte XF bodies
     std::int32_t palette[56];
-    std::vector<std::u16string> strings;
+    std::vector<std::string> strings; // the shared strings, converted once
     struct SheetEntry
     {
         std::uint32_t offset;
@@ -393,7 +393,7 @@ BookFileResult readGlobals(RecordReader &in, Globals &g)
                 if (!readUnicode(s, 2, text))
                     return broken(at + ": SST string " + std::to_string(i)
                                   + " runs past its records");
-                g.strings.push_back(std::move(text));
+                g.strings.push_back(utf16ToCp932Replacing(text));
             }
             break;
         }
@@ -479,7 +479,7 @@ BookFileResult readSheet(RecordReader &in, const Globals &g,
                 return broken(at + ": string " + std::to_string(index)
                               + " beyond the string table");
             c->kind = CellKind::Text;
-            c->text = utf16ToCp932Replacing(g.strings[index]);
+            c->text = g.strings[index];
             break;
         }
         case LabelRecord: {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 
 #include "output/ExcelText.h"
 #include "output/ExcelWorkbook.h"
@@ -215,7 +216,7 @@ public:
 
 private:
     std::vector<std::u16string> m_texts;
-    std::map<std::string, std::uint32_t> m_index;
+    std::unordered_map<std::string, std::uint32_t> m_index;
     std::uint32_t m_total = 0;
 };
 
