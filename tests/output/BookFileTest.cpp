@@ -247,18 +247,22 @@ TEST(ExcelBookFile, SheetNamesAreMadeValidInTheFileOnly)
     EXPECT_EQ(book.sheets[1].title, "a[b]:c*d?e/f\\g");
 }
 
+// The same small workbook in a regular stream and in the mini stream of the compound file.
 TEST(ExcelBookFile, ReadsAnIndependentlyWrittenWorkbook)
 {
-    Workbook read;
-    int shown = 0;
-    BookFileResult r = readBookBytes(fixture("minimal.xls"), read, shown);
-    ASSERT_TRUE(r.ok()) << r.detail;
-    EXPECT_EQ(dumpBook(read), "sheet 1 \"Data\" 65536x256\n"
-                              "  width C2=4000\n  width C3=4000\n"
-                              "  R1C1 2.5 shown=\"2.5000\" format=\"0.0000\" font=14\n"
-                              "  R2C1 \"日本語テキスト\" font=10\n"
-                              "  R3C2 12.34 font=10\n"
-                              "  R4C1 7 font=10\n  R4C2 8 font=10\n");
+    for (const char *file : {"minimal.xls", "minimal_mini.xls"}) {
+        SCOPED_TRACE(file);
+        Workbook read;
+        int shown = 0;
+        BookFileResult r = readBookBytes(fixture(file), read, shown);
+        ASSERT_TRUE(r.ok()) << r.detail;
+        EXPECT_EQ(dumpBook(read), "sheet 1 \"Data\" 65536x256\n"
+                                  "  width C2=4000\n  width C3=4000\n"
+                                  "  R1C1 2.5 shown=\"2.5000\" format=\"0.0000\" font=14\n"
+                                  "  R2C1 \"日本語テキスト\" font=10\n"
+                                  "  R3C2 12.34 font=10\n"
+                                  "  R4C1 7 font=10\n  R4C2 8 font=10\n");
+    }
 }
 
 TEST(ExcelBookFile, RefusesForeignAndBrokenFilesWithAStatus)

@@ -32,6 +32,29 @@ def compound(name, stream, fat_loop=False):
     return header + stream + directory + struct.pack("<128I", *fat)
 
 
+def compound_mini(name, stream):
+    """The same with a stream below 4096 bytes kept, as other writers do, in the mini stream."""
+    mini = (len(stream) + 63) // 64
+    container = stream + b"\0" * (mini * 64 - len(stream))
+    m = (len(container) + 511) // 512
+    container += b"\0" * (m * 512 - len(container))
+    minifat = [i + 1 for i in range(mini - 1)] + [END] + [FREE] * (128 - mini)
+    fat = [i + 1 for i in range(m - 1)] + [END, END, END, FATSECT]  # container, mini FAT, dir, FAT
+    fat += [FREE] * (128 - len(fat))
+    header = b"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" + b"\0" * 16
+    header += struct.pack("<HHHHH6xIIIIIIIII", 0x3E, 3, 0xFFFE, 9, 6, 0, 1, m + 1, 0, 4096, m, 1, END, 0)
+    header += struct.pack("<109I", m + 2, *([FREE] * 108))
+
+    def entry(ename, etype, child, start, size):
+        u = ename.encode("utf-16-le")
+        return (u + b"\0" * (64 - len(u)) + struct.pack("<HBBIII", len(u) + 2 if ename else 0, etype, 1,
+                FREE, FREE, child) + b"\0" * 36 + struct.pack("<II4x", start, size))
+
+    directory = entry("Root Entry", 5, 1, 0, mini * 64) + entry(name, 2, FREE, 0, len(stream))
+    directory += entry("", 0, FREE, 0, 0) * 2
+    return header + container + struct.pack("<128I", *minifat) + directory + struct.pack("<128I", *fat)
+
+
 def rec(rtype, body=b""):
     return struct.pack("<HH", rtype, len(body)) + body
 
@@ -85,6 +108,7 @@ def write(name, data):
 
 
 write("minimal.xls", compound("Workbook", workbook(cells(), ["日本語テキスト"])))
+write("minimal_mini.xls", compound_mini("Workbook", workbook(cells(), ["日本語テキスト"])))
 write("word.doc", compound("WordDocument", b"\xEC\xA5" + b"\0" * 100))
 write("excel95.xls", compound("Book", bof(5, 0x0500) + rec(0x000A)))
 write("biff5_workbook.xls", compound("Workbook", workbook(cells(), ["x"], version=0x0500)))
