@@ -2,6 +2,7 @@
 #include <cmath>
 #include <map>
 
+#include "output/BiffRecords.h"
 #include "output/ExcelText.h"
 #include "output/ExcelWorkbook.h"
 #include "output/LittleEndian.h"
@@ -194,30 +195,6 @@ bool readUnicode(const RecordView &r, std::size_t at, int lenBytes, std::u16stri
     return readUnicode(s, lenBytes, text);
 }
 
-enum Record : unsigned {
-    BofRecord = 0x0809,
-    EofRecord = 0x000A,
-    FilePassRecord = 0x002F,
-    Window1Record = 0x003D,
-    FontRecord = 0x0031,
-    FormatRecord = 0x041E,
-    XfRecord = 0x00E0,
-    PaletteRecord = 0x0092,
-    BoundSheetRecord = 0x0085,
-    SstRecord = 0x00FC,
-    ContinueRecord = 0x003C,
-    ColInfoRecord = 0x007D,
-    NumberRecord = 0x0203,
-    RkRecord = 0x027E,
-    MulRkRecord = 0x00BD,
-    LabelSstRecord = 0x00FD,
-    LabelRecord = 0x0204,
-    BlankRecord = 0x0201,
-    MulBlankRecord = 0x00BE,
-    BoolErrRecord = 0x0205,
-    FormulaRecord = 0x0006,
-    StringRecord = 0x0207
-};
 
 const std::map<unsigned, std::string> &builtInFormats()
 {

@@ -3,6 +3,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "output/BiffRecords.h"
 #include "output/ExcelText.h"
 #include "output/ExcelWorkbook.h"
 #include "output/LittleEndian.h"
@@ -15,27 +16,6 @@ constexpr std::int32_t rgb(unsigned r, unsigned g, unsigned b)
     return static_cast<std::int32_t>(r | (g << 8) | (b << 16));
 }
 
-enum Record : unsigned {
-    BofRecord = 0x0809,
-    EofRecord = 0x000A,
-    CodePageRecord = 0x0042,
-    Window1Record = 0x003D,
-    FontRecord = 0x0031,
-    FormatRecord = 0x041E,
-    XfRecord = 0x00E0,
-    StyleRecord = 0x0293,
-    BoundSheetRecord = 0x0085,
-    SstRecord = 0x00FC,
-    ContinueRecord = 0x003C,
-    ExtSstRecord = 0x00FF,
-    DefColWidthRecord = 0x0055,
-    ColInfoRecord = 0x007D,
-    DimensionsRecord = 0x0200,
-    NumberRecord = 0x0203,
-    LabelSstRecord = 0x00FD,
-    BlankRecord = 0x0201,
-    Window2Record = 0x023E
-};
 
 constexpr std::size_t MaxRecordData = 8224;
 constexpr std::size_t MaxTextUnits = 32767;
