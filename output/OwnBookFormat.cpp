@@ -20,6 +20,8 @@ namespace {
 constexpr char Signature[] = "BexoranBook";
 constexpr std::size_t SignatureSize = sizeof Signature - 1;
 constexpr std::int32_t Version = 1;
+// The smallest stored format: an empty number format (one length byte) and 16 int32 fields.
+constexpr std::size_t MinFormatBytes = 1 + 16 * 4;
 
 void writeFormat(Archive &a, const CellFormat &f)
 {
@@ -200,7 +202,7 @@ BookFileResult decodeOwnBook(const std::string &bytes, Workbook &book, int &curr
                                        "offset 11: version " + std::to_string(version));
     Workbook read;
     std::vector<CellFormat> formats;
-    bool ok = a.readInt32(shown, "shown sheet") && a.readCount(count, 69, 1 << 24, "format count");
+    bool ok = a.readInt32(shown, "shown sheet") && a.readCount(count, MinFormatBytes, 1 << 24, "format count");
     if (ok && count < 1) {
         a.fail("format count", "no default format");
         ok = false;

@@ -159,6 +159,24 @@ TEST(OwnBookFile, RefusesFieldsOutOfRange)
     }
 }
 
+// Formats stay in the book once made, so a cell given one font size after another leaves a table
+// of formats that no cell uses, each as small as a format can be stored.
+TEST(OwnBookFile, ReadsABookWithManyUnusedFormats)
+{
+    WorkbookControl c;
+    c.SelectCells(1, 1, 1, 1);
+    for (int points = 12; points <= 40; ++points)
+        c.SetSelectionFontSize(points);
+    ASSERT_GT(c.book().formats().size(), 20u);
+    std::string bytes;
+    ASSERT_TRUE(encodeBook(c.book(), OwnBookFile, 1, bytes).ok());
+    Workbook read;
+    int shown = 0;
+    BookFileResult r = readBookBytes(bytes, read, shown);
+    ASSERT_TRUE(r.ok()) << r.detail;
+    EXPECT_EQ(dumpBook(read), dumpBook(c.book()));
+}
+
 TEST(BookFile, WritesThroughATemporaryFileAndReadsBack)
 {
     TempFolder folder;
