@@ -26,6 +26,7 @@ public:
     {}
 
     void seek(std::size_t offset) { m_pos = offset; }
+    std::size_t position() const { return m_pos; }
     bool atEnd() const { return m_pos >= m_stream.size(); }
 
     // False with detail at the end of the stream or for a record longer than the bytes left.
@@ -553,18 +554,32 @@ BookFileResult decodeExcelWorkbook(const std::string &stream, Workbook &book, in
         xfFormat.push_back(it->second);
     }
     read.setFormats(formats);
-    read.sheets.clear();
-    for (const Globals::SheetEntry &entry : g.sheets) {
+    // Each sheet's records follow the globals and lie apart from every other sheet's: sheets
+    // that share records would make a small file read as many copies of one large sheet.
+    std::vector<std::size_t> order(g.sheets.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return g.sheets[a].offset < g.sheets[b].offset;
+    });
+    read.sheets.assign(g.sheets.size(), Sheet());
+    std::size_t free = in.position();
+    for (std::size_t i : order) {
+        const Globals::SheetEntry &entry = g.sheets[i];
+        const std::string name = utf16ToCp932Replacing(entry.name);
         if (entry.offset >= stream.size())
-            return broken("sheet " + utf16ToCp932Replacing(entry.name) + ": offset "
-                          + hexText(entry.offset) + " beyond the stream");
-        read.sheets.emplace_back();
-        Sheet &sheet = read.sheets.back();
-        sheet.title = utf16ToCp932Replacing(entry.name);
+            return broken("sheet " + name + ": offset " + hexText(entry.offset)
+                          + " beyond the stream");
+        if (entry.offset < free)
+            return broken("sheet " + name + ": offset " + hexText(entry.offset)
+                          + " inside the records before it");
+        Sheet &sheet = read.sheets[i];
+        sheet.title = name;
         in.seek(entry.offset);
         result = readSheet(in, g, xfFormat, sheet);
         if (!result.ok())
             return result;
+        free = in.position();
     }
     book = std::move(read);
     currentSheet = std::clamp(g.shown + 1, 1, static_cast<int>(book.sheets.size()));

@@ -298,6 +298,8 @@ TEST(ExcelBookFile, RefusesForeignAndBrokenFilesWithAStatus)
         {"fat_loop.xls", BookFileStatus::Broken},
         {"sst_index.xls", BookFileStatus::Broken},
         {"record_overrun.xls", BookFileStatus::Broken},
+        {"shared_sheet.xls", BookFileStatus::Broken},
+        {"nested_sheet.xls", BookFileStatus::Broken},
         {"zip.xlsx", BookFileStatus::UnknownFormat},
         {"text.csv", BookFileStatus::UnknownFormat},
     };

@@ -75,7 +75,10 @@ def font(points):
                + struct.pack("<BB", len(name), 0) + name)
 
 
-def workbook(sheet_records, sst_strings, extra_globals=b"", version=0x0600):
+def workbook(sheet_records, sst_strings, extra_globals=b"", version=0x0600, more_names=(),
+             nested=False):
+    """more_names: further sheets whose BOUNDSHEET records point into the one sheet's records,
+    at its BOF, or at a second BOF just after it when nested."""
     globals_ = bof(5, version) + extra_globals + font(10) * 4 + font(14)
     globals_ += rec(0x041E, struct.pack("<HHB", 164, 6, 0) + b"0.0000")
     globals_ += b"".join(xf(style=True) for _ in range(15)) + xf() + xf(font=5, fmt=164)
@@ -86,10 +89,17 @@ def workbook(sheet_records, sst_strings, extra_globals=b"", version=0x0600):
     name = "Data".encode("latin-1")
     boundsheet_at = len(globals_) + 4
     globals_ += rec(0x0085, struct.pack("<IBB", 0, 0, 0) + struct.pack("<BB", len(name), 0) + name)
+    more_at = []
+    for other in more_names:
+        more_at.append(len(globals_) + 4)
+        other = other.encode("latin-1")
+        globals_ += rec(0x0085, struct.pack("<IBB", 0, 0, 0) + struct.pack("<BB", len(other), 0) + other)
     globals_ += rec(0x00FC, sst) + rec(0x000A)
-    sheet = bof(0x10) + sheet_records + rec(0x000A)
+    sheet = bof(0x10) + (bof(0x10) if nested else b"") + sheet_records + rec(0x000A)
     stream = bytearray(globals_ + sheet)
     struct.pack_into("<I", stream, boundsheet_at, len(globals_))
+    for at in more_at:
+        struct.pack_into("<I", stream, at, len(globals_) + (len(bof(0x10)) if nested else 0))
     return bytes(stream)
 
 
@@ -118,5 +128,8 @@ write("sst_index.xls", compound("Workbook", workbook(cells(sst_index=5), ["x"]))
 # The sheet's closing record becomes a NUMBER record over the zero padding: the sheet never ends.
 stream = workbook(cells(), ["x"])
 write("record_overrun.xls", compound("Workbook", stream[:-4] + struct.pack("<HH", 0x0203, 0x100)))
+# Sheets that share one sheet's records: the same BOF, or a BOF inside the first sheet's records.
+write("shared_sheet.xls", compound("Workbook", workbook(cells(), ["x"], more_names=("Copy",))))
+write("nested_sheet.xls", compound("Workbook", workbook(cells(), ["x"], more_names=("Inner",), nested=True)))
 write("zip.xlsx", b"PK\x03\x04" + b"\0" * 200)
 write("text.csv", "a,b\n1,2\n".encode("ascii"))
