@@ -26,23 +26,45 @@ bool CellFormat::operator<(const CellFormat &o) const
     return formatKey(*this) < formatKey(o);
 }
 
+std::vector<Sheet::Row>::iterator Sheet::lowerRow(int row)
+{
+    return std::lower_bound(m_rows.begin(), m_rows.end(), row,
+                            [](const Row &r, int index) { return r.index < index; });
+}
+
+const Sheet::Row *Sheet::findRow(int row) const
+{
+    auto it = const_cast<Sheet *>(this)->lowerRow(row);
+    return it != m_rows.end() && it->index == row ? &*it : nullptr;
+}
+
 const Cell *Sheet::cell(int row, int column) const
 {
-    if (row < 1 || row > rowCount())
+    const Row *r = findRow(row);
+    if (!r)
         return nullptr;
-    const std::vector<Cell> &cells = m_rows[row - 1];
-    auto it = std::lower_bound(cells.begin(), cells.end(), column,
+    auto it = std::lower_bound(r->cells.begin(), r->cells.end(), column,
                                [](const Cell &c, int col) { return c.column < col; });
-    return it != cells.end() && it->column == column ? &*it : nullptr;
+    return it != r->cells.end() && it->column == column ? &*it : nullptr;
 }
 
 Cell *Sheet::touch(int row, int column)
 {
     if (row < 1 || row > MaxRows || column < 1 || column > MaxColumns)
         return nullptr;
-    if (row > rowCount())
-        m_rows.resize(row);
-    std::vector<Cell> &cells = m_rows[row - 1];
+    // Rows and cells mostly arrive in order: appending is the common case.
+    auto rowIt = m_rows.end();
+    if (m_rows.empty() || m_rows.back().index < row) {
+        m_rows.push_back(Row{row, {}});
+        rowIt = std::prev(m_rows.end());
+    } else if (m_rows.back().index == row) {
+        rowIt = std::prev(m_rows.end());
+    } else {
+        rowIt = lowerRow(row);
+        if (rowIt->index != row)
+            rowIt = m_rows.insert(rowIt, Row{row, {}});
+    }
+    std::vector<Cell> &cells = rowIt->cells;
     if (cells.empty() || cells.back().column < column) {
         cells.emplace_back();
         cells.back().column = column;
@@ -59,9 +81,10 @@ Cell *Sheet::touch(int row, int column)
 
 void Sheet::removeCell(int row, int column)
 {
-    if (row < 1 || row > rowCount())
+    auto it = lowerRow(row);
+    if (it == m_rows.end() || it->index != row)
         return;
-    std::vector<Cell> &cells = m_rows[row - 1];
+    std::vector<Cell> &cells = it->cells;
     cells.erase(std::remove_if(cells.begin(), cells.end(),
                                [column](const Cell &c) { return c.column == column; }),
                 cells.end());
@@ -69,32 +92,44 @@ void Sheet::removeCell(int row, int column)
 
 const std::vector<Cell> &Sheet::row(int row) const
 {
-    return row >= 1 && row <= rowCount() ? m_rows[row - 1] : NoCells;
+    const Row *r = findRow(row);
+    return r ? r->cells : NoCells;
 }
 
 void Sheet::insertRows(int row, int count)
 {
     if (row < 1 || count <= 0 || row > rowCount())
         return;
-    m_rows.insert(m_rows.begin() + (row - 1), static_cast<std::size_t>(count), {});
-    if (rowCount() > MaxRows)
-        m_rows.resize(MaxRows);
+    for (Row &r : m_rows) {
+        if (r.index >= row)
+            r.index = r.index > MaxRows - count ? MaxRows + 1 : r.index + count;
+    }
+    // The last rows are pushed off the sheet; the order of the others is kept.
+    while (!m_rows.empty() && m_rows.back().index > MaxRows)
+        m_rows.pop_back();
 }
 
 void Sheet::removeRows(int row, int count)
 {
     if (row < 1 || count <= 0 || row > rowCount())
         return;
-    int last = std::min(rowCount(), row + count - 1);
-    m_rows.erase(m_rows.begin() + (row - 1), m_rows.begin() + last);
+    const int last
+        = static_cast<int>(std::min<long long>(rowCount(), static_cast<long long>(row) + count - 1));
+    m_rows.erase(std::remove_if(m_rows.begin(), m_rows.end(),
+                                [&](const Row &r) { return r.index >= row && r.index <= last; }),
+                 m_rows.end());
+    for (Row &r : m_rows) {
+        if (r.index > last)
+            r.index -= last - row + 1;
+    }
 }
 
 int Sheet::lastUsedRow() const
 {
-    for (int r = rowCount(); r >= 1; --r) {
-        for (const Cell &c : m_rows[r - 1]) {
+    for (auto r = m_rows.rbegin(); r != m_rows.rend(); ++r) {
+        for (const Cell &c : r->cells) {
             if (c.kind != CellKind::Empty || c.format != 0)
-                return r;
+                return r->index;
         }
     }
     return 0;
@@ -103,7 +138,8 @@ int Sheet::lastUsedRow() const
 int Sheet::lastUsedColumn() const
 {
     int last = 0;
-    for (const std::vector<Cell> &cells : m_rows) {
+    for (const Row &r : m_rows) {
+        const std::vector<Cell> &cells = r.cells;
         for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
             if (it->kind != CellKind::Empty || it->format != 0) {
                 last = std::max(last, it->column);

@@ -96,9 +96,11 @@ public:
     Cell *touch(int row, int column);
     void removeCell(int row, int column);
 
-    // Rows are kept in a vector indexed by row - 1, each a vector of cells sorted by column.
+    // The cells of a row, sorted by column (empty for a row never written). Only rows that were
+    // written are stored, so a sheet costs what its cells take however far down they lie.
     const std::vector<Cell> &row(int row) const;
-    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    // The highest row stored (written at some time, perhaps emptied since); 0 when none.
+    int rowCount() const { return m_rows.empty() ? 0 : m_rows.back().index; }
     void insertRows(int row, int count);
     void removeRows(int row, int count);
     void clearCells() { m_rows.clear(); }
@@ -119,7 +121,17 @@ public:
     int maxColumn = MaxColumns;
 
 private:
-    std::vector<std::vector<Cell>> m_rows;
+    struct Row
+    {
+        int index = 0;
+        std::vector<Cell> cells;
+    };
+    // The first stored row at or below `row`.
+    std::vector<Row>::iterator lowerRow(int row);
+    // The stored row, or null.
+    const Row *findRow(int row) const;
+
+    std::vector<Row> m_rows; // sorted by index
     std::map<int, int> m_widths;           // only widths that differ from the default
     std::map<int, std::string> m_headings; // only non-empty headings
 };

@@ -152,6 +152,30 @@ TEST(WorkbookControl, RowInsertAndDeleteMoveTheRowsBelow)
     c.removeObserver(&log);
 }
 
+TEST(Sheet, RowsMoveAcrossEmptyRowsAndOffTheEnd)
+{
+    Sheet s;
+    for (int r : {5, 100, Sheet::MaxRows})
+        s.touch(r, 2)->number = r;
+    s.touch(100, 1)->number = -1;
+    EXPECT_EQ(s.rowCount(), Sheet::MaxRows);
+    s.insertRows(50, 10);
+    EXPECT_EQ(s.cell(5, 2)->number, 5);
+    EXPECT_EQ(s.cell(100, 2), nullptr);
+    EXPECT_EQ(s.cell(110, 2)->number, 100);
+    EXPECT_EQ(s.row(110).front().number, -1);
+    EXPECT_EQ(s.rowCount(), 110); // the last row was pushed off the sheet
+    s.insertRows(111, 1);         // below the last row: nothing moves
+    EXPECT_EQ(s.rowCount(), 110);
+    s.removeRows(6, 100);
+    EXPECT_EQ(s.cell(10, 2)->number, 100);
+    s.removeRows(6, 1000);
+    EXPECT_EQ(s.rowCount(), 5);
+    s.removeCell(5, 2);
+    EXPECT_TRUE(s.row(5).empty());
+    EXPECT_EQ(s.lastUsedRow(), 0);
+}
+
 TEST(WorkbookControl, InCellEditingRaisesTheInputScreensEvents)
 {
     WorkbookControl c;

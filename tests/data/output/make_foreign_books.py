@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the workbook-reader fixtures of this folder with plain struct packing: a minimal Excel 97
-workbook the reader must accept, and files it must refuse, each differing from a valid file in one
-described field. Run from anywhere; the files land beside this script."""
+workbook the reader must accept, files it must refuse, each differing from a valid file in one
+described field, and books that are cheap only for a reader that stores no empty rows. Run from anywhere; the files land beside this script."""
 import os
 import struct
 
@@ -131,5 +131,42 @@ write("record_overrun.xls", compound("Workbook", stream[:-4] + struct.pack("<HH"
 # Sheets that share one sheet's records: the same BOF, or a BOF inside the first sheet's records.
 write("shared_sheet.xls", compound("Workbook", workbook(cells(), ["x"], more_names=("Copy",))))
 write("nested_sheet.xls", compound("Workbook", workbook(cells(), ["x"], more_names=("Inner",), nested=True)))
+
+
+# Many sheets that each hold one number in the last row (65536), in both book formats: a reader
+# must not spend on the empty rows above it.
+FAR_SHEETS = 100
+
+
+def far_rows_workbook():
+    globals_ = bof(5) + font(10) * 4 + b"".join(xf(style=True) for _ in range(15)) + xf()
+    at = []
+    for i in range(FAR_SHEETS):
+        name = ("S%d" % (i + 1)).encode("latin-1")
+        at.append(len(globals_) + 4)
+        globals_ += rec(0x0085, struct.pack("<IBB", 0, 0, 0) + struct.pack("<BB", len(name), 0) + name)
+    globals_ += rec(0x000A)
+    stream = bytearray(globals_)
+    for i in range(FAR_SHEETS):
+        struct.pack_into("<I", stream, at[i], len(stream))
+        stream += bof(0x10) + rec(0x0203, struct.pack("<HHHd", 65535, 0, 15, i + 0.5)) + rec(0x000A)
+    return bytes(stream)
+
+
+def far_rows_own_book():
+    """The own format: "BexoranBook", int32 version 1 and shown sheet 1, one default format (an
+    empty number-format text of one length byte, font size 11, general, bottom, no wrap, no turn,
+    four borders of style 0 and automatic colour, no fill), then the sheets."""
+    default_format = b"\0" + struct.pack("<16i", 11, 1, 3, 0, 0, 0, -1, 0, -1, 0, -1, 0, -1, 0, -1, -1)
+    data = b"BexoranBook" + struct.pack("<iii", 1, 1, 1) + default_format + struct.pack("<i", FAR_SHEETS)
+    for i in range(FAR_SHEETS):
+        title = ("S%d" % (i + 1)).encode("ascii")
+        data += struct.pack("<B", len(title)) + title + struct.pack("<iiiii", 65536, 256, 0, 0, 1)
+        data += struct.pack("<iiiid", 65536, 1, 1, 0, i + 0.5)
+    return data
+
+
+write("far_rows.xls", compound("Workbook", far_rows_workbook()))
+write("far_rows.bxo", far_rows_own_book())
 write("zip.xlsx", b"PK\x03\x04" + b"\0" * 200)
 write("text.csv", "a,b\n1,2\n".encode("ascii"))
