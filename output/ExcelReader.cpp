@@ -321,7 +321,9 @@ BookFileResult readGlobals(RecordReader &in, Globals &g)
                 return broken(at + ": short FONT");
             if (g.fontSizes.size() == 4)
                 g.fontSizes.push_back(0);
-            g.fontSizes.push_back(static_cast<int>(std::lround(get16(r.data) / 20.0)));
+            // Heights in twips, kept within the point sizes a cell can have.
+            g.fontSizes.push_back(
+                static_cast<int>(std::clamp(std::lround(get16(r.data) / 20.0), 1L, 409L)));
             break;
         case FormatRecord: {
             std::u16string text;

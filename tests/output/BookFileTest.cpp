@@ -283,6 +283,25 @@ TEST(ExcelBookFile, ReadsAnIndependentlyWrittenWorkbook)
     }
 }
 
+// A font size beyond what a cell can show is read as the largest one, so that the book saves in
+// the own format and reads back.
+TEST(ExcelBookFile, FontSizesAreKeptWithinWhatACellShows)
+{
+    Workbook read;
+    int shown = 0;
+    BookFileResult r = readBookBytes(fixture("big_font.xls"), read, shown);
+    ASSERT_TRUE(r.ok()) << r.detail;
+    const Cell *a1 = read.sheets[0].cell(1, 1);
+    ASSERT_NE(a1, nullptr);
+    EXPECT_EQ(read.format(a1->format).fontSize, 409);
+    std::string own;
+    ASSERT_TRUE(encodeBook(read, OwnBookFile, shown, own).ok());
+    Workbook again;
+    r = readBookBytes(own, again, shown);
+    ASSERT_TRUE(r.ok()) << r.detail;
+    EXPECT_EQ(dumpBook(again), dumpBook(read));
+}
+
 TEST(ExcelBookFile, RefusesForeignAndBrokenFilesWithAStatus)
 {
     struct Case

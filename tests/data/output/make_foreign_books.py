@@ -76,10 +76,10 @@ def font(points):
 
 
 def workbook(sheet_records, sst_strings, extra_globals=b"", version=0x0600, more_names=(),
-             nested=False):
+             nested=False, points=14):
     """more_names: further sheets whose BOUNDSHEET records point into the one sheet's records,
     at its BOF, or at a second BOF just after it when nested."""
-    globals_ = bof(5, version) + extra_globals + font(10) * 4 + font(14)
+    globals_ = bof(5, version) + extra_globals + font(10) * 4 + font(points)
     globals_ += rec(0x041E, struct.pack("<HHB", 164, 6, 0) + b"0.0000")
     globals_ += b"".join(xf(style=True) for _ in range(15)) + xf() + xf(font=5, fmt=164)
     sst = struct.pack("<II", len(sst_strings), len(sst_strings))
@@ -168,5 +168,7 @@ def far_rows_own_book():
 
 write("far_rows.xls", compound("Workbook", far_rows_workbook()))
 write("far_rows.bxo", far_rows_own_book())
+# A1's font is larger than the 409 points a cell can show.
+write("big_font.xls", compound("Workbook", workbook(cells(), ["x"], points=1000)))
 write("zip.xlsx", b"PK\x03\x04" + b"\0" * 200)
 write("text.csv", "a,b\n1,2\n".encode("ascii"))
