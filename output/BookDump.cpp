@@ -69,8 +69,9 @@ std::string dumpBook(const Workbook &book)
             out += "  width C" + std::to_string(col) + "=" + std::to_string(width) + "\n";
         for (const auto &[col, text] : s.columnHeadings())
             out += "  heading C" + std::to_string(col) + "=\"" + text + "\"\n";
-        for (int r = 1; r <= s.rowCount(); ++r) {
-            for (const Cell &c : s.row(r)) {
+        for (const Sheet::Row &row : s.rows()) {
+            const int r = row.index;
+            for (const Cell &c : row.cells) {
                 if (c.kind == CellKind::Empty && c.format == 0)
                     continue;
                 out += "  R" + std::to_string(r) + "C" + std::to_string(c.column) + " ";

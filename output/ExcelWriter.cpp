@@ -254,8 +254,9 @@ void writeSheet(std::string &out, const Sheet &sheet, const std::vector<unsigned
         it = next;
     }
     int lastRow = 0, firstRow = 0, firstCol = 0, lastCol = 0;
-    for (int r = 1; r <= sheet.rowCount(); ++r) {
-        for (const Cell &c : sheet.row(r)) {
+    for (const Sheet::Row &row : sheet.rows()) {
+        const int r = row.index;
+        for (const Cell &c : row.cells) {
             if (!written(c))
                 continue;
             if (!firstRow)
@@ -273,8 +274,9 @@ void writeSheet(std::string &out, const Sheet &sheet, const std::vector<unsigned
     put16(b, 0);
     record(out, DimensionsRecord, b);
 
-    for (int r = 1; r <= sheet.rowCount(); ++r) {
-        for (const Cell &c : sheet.row(r)) {
+    for (const Sheet::Row &row : sheet.rows()) {
+        const int r = row.index;
+        for (const Cell &c : row.cells) {
             if (!written(c))
                 continue;
             b.clear();
@@ -361,8 +363,8 @@ BookFileResult encodeExcelWorkbook(const Workbook &book, int currentSheet, std::
     std::vector<bool> used(book.formats().size(), false);
     used[0] = true;
     for (const Sheet &s : book.sheets)
-        for (int r = 1; r <= s.rowCount(); ++r)
-            for (const Cell &c : s.row(r))
+        for (const Sheet::Row &row : s.rows())
+            for (const Cell &c : row.cells)
                 used[c.format < used.size() ? c.format : 0] = true;
 
     std::map<int, unsigned> fontOf; // point size -> font index

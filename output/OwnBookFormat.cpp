@@ -168,12 +168,12 @@ std::string encodeOwnBook(const Workbook &book, int currentSheet)
             a.writeText(text);
         }
         std::int32_t cells = 0;
-        for (int r = 1; r <= s.rowCount(); ++r)
-            cells += static_cast<std::int32_t>(s.row(r).size());
+        for (const Sheet::Row &row : s.rows())
+            cells += static_cast<std::int32_t>(row.cells.size());
         a.writeInt32(cells);
-        for (int r = 1; r <= s.rowCount(); ++r) {
-            for (const Cell &c : s.row(r)) {
-                a.writeInt32(r);
+        for (const Sheet::Row &row : s.rows()) {
+            for (const Cell &c : row.cells) {
+                a.writeInt32(row.index);
                 a.writeInt32(c.column);
                 a.writeInt32(static_cast<std::int32_t>(c.kind));
                 a.writeInt32(static_cast<std::int32_t>(c.format));

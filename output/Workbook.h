@@ -120,12 +120,16 @@ public:
     int maxRow = MaxRows;
     int maxColumn = MaxColumns;
 
-private:
+    // A stored row: its index (from 1) and its cells sorted by column.
     struct Row
     {
         int index = 0;
         std::vector<Cell> cells;
     };
+    // The stored rows in increasing index; a walk over them skips the rows never written.
+    const std::vector<Row> &rows() const { return m_rows; }
+
+private:
     // The first stored row at or below `row`.
     std::vector<Row>::iterator lowerRow(int row);
     // The stored row, or null.
