@@ -19,6 +19,7 @@ constexpr std::int32_t rgb(unsigned r, unsigned g, unsigned b)
 
 constexpr std::size_t MaxRecordData = 8224;
 constexpr std::size_t MaxTextUnits = 32767;
+constexpr std::size_t MaxFormatUnits = 255; // of a number format
 constexpr int CellXfBase = 16; // 15 style formats and the default cell format come first
 const char16_t FontName[] = u"\xFF2D\xFF33 \xFF30\x30B4\x30B7\x30C3\x30AF"; // "ＭＳ Ｐゴシック"
 
@@ -448,7 +449,7 @@ BookFileResult encodeExcelWorkbook(const Workbook &book, int currentSheet, std::
     for (std::size_t i = 0; i < customFormats.size(); ++i) {
         b.clear();
         put16(b, static_cast<unsigned>(164 + i));
-        putUnicode(b, cp932ToUtf16Replacing(customFormats[i]), true);
+        putUnicode(b, cutUnits(cp932ToUtf16Replacing(customFormats[i]), MaxFormatUnits), true);
         record(g, FormatRecord, b);
     }
     g += xfRecords;

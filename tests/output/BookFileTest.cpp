@@ -242,6 +242,27 @@ TEST(ExcelBookFile, NonFiniteNumbersBecomeEmptyCells)
     EXPECT_EQ(dumpBook(read), "sheet 1 \"Sheet1\" 65536x256\n  R1C1 empty font=14\n  R1C3 2\n");
 }
 
+// A number format is at most 255 characters in the file; a longer one (from an own-format book)
+// is cut there rather than overflowing its record.
+TEST(ExcelBookFile, LongNumberFormatsAreCutToWhatTheFileHolds)
+{
+    for (std::size_t length : {std::size_t(255), std::size_t(9000), std::size_t(70000)}) {
+        SCOPED_TRACE(length);
+        WorkbookControl c;
+        c.SetCellNumber(1, 1, 2.0);
+        c.ActivateCell(1, 1);
+        c.SetSelectionNumberFormat(std::string(length, '0'));
+        std::string bytes;
+        ASSERT_TRUE(encodeBook(c.book(), ExcelBookFile, 1, bytes).ok());
+        Workbook read;
+        int shown = 0;
+        BookFileResult r = readBookBytes(bytes, read, shown);
+        ASSERT_TRUE(r.ok()) << r.detail;
+        EXPECT_EQ(read.format(read.sheets[0].cell(1, 1)->format).numberFormat,
+                  std::string(255, '0'));
+    }
+}
+
 TEST(ExcelBookFile, SheetNamesAreMadeValidInTheFileOnly)
 {
     Workbook book;
