@@ -16,22 +16,59 @@ namespace {
 
 std::atomic<std::size_t> allocated{0};
 
-} // namespace
-
-void *operator new(std::size_t size)
+void *counted(std::size_t size) noexcept
 {
     allocated += size;
-    if (void *p = std::malloc(size ? size : 1))
+    return std::malloc(size ? size : 1);
+}
+
+void *countedOrThrow(std::size_t size)
+{
+    if (void *p = counted(size))
         return p;
     throw std::bad_alloc();
 }
 
+} // namespace
+
+// Every plain form, so that whatever allocates here is freed by its match.
+void *operator new(std::size_t size)
+{
+    return countedOrThrow(size);
+}
+void *operator new[](std::size_t size)
+{
+    return countedOrThrow(size);
+}
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept
+{
+    return counted(size);
+}
+void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
+{
+    return counted(size);
+}
 void operator delete(void *p) noexcept
 {
     std::free(p);
 }
-
+void operator delete[](void *p) noexcept
+{
+    std::free(p);
+}
 void operator delete(void *p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void *p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete(void *p, const std::nothrow_t &) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void *p, const std::nothrow_t &) noexcept
 {
     std::free(p);
 }
