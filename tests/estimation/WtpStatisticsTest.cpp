@@ -126,8 +126,8 @@ TEST(WtpStatistics, DataSetSkipsSpecialCodes)
     calc.GetWtp()->SetNoteCodeAt(1, 88887.0);
     calc.RebuildWtpAnswerAttributes();
     const int answer = calc.FindWtpAnswerAttribute(1);
-    const double values[] = {1000.0, 99998.0, 2000.0, 99999.0, 3000.0,
-                             88888.0, -1.0, 88887.0, 500.5};
+    const double values[]
+        = {1000.0, 99998.0, 2000.0, 99999.0, 3000.0, 88888.0, -1.0, 88887.0, 500.5};
     calc.SetRecordCount(static_cast<int>(std::size(values)));
     for (int i = 0; i < calc.GetRecordCount(); ++i) {
         if (values[i] >= 0.0) // record 6 stays empty
