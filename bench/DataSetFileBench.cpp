@@ -4,6 +4,7 @@
 
 #include "dataset/BXRCalc.h"
 #include "platform/core/Archive.h"
+#include "platform/core/WholeFile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,12 +40,9 @@ void fill(CBXRCalc &calc)
 std::string readAll(const std::string &path)
 {
     std::string bytes;
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    char buffer[65536];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    ::close(fd);
+    bool opened;
+    if (readWholeFile(path, bytes, opened) != 0)
+        std::abort();
     return bytes;
 }
 
