@@ -110,8 +110,15 @@ void Archive::writeDate(std::int32_t status, double oleDate)
 
 void Archive::writeOptional(std::int32_t setFlag, double value)
 {
-    writeInt32(setFlag);
-    writeDouble(value);
+    // One append per number: the values of a full data set are most of its bytes.
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    unsigned char bytes[12];
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[i] = static_cast<unsigned char>(static_cast<std::uint32_t>(setFlag) >> (8 * i));
+    for (std::size_t i = 0; i < 8; ++i)
+        bytes[4 + i] = static_cast<unsigned char>(bits >> (8 * i));
+    m_buffer.append(reinterpret_cast<const char *>(bytes), sizeof bytes);
 }
 
 void Archive::writeBytes(std::string_view raw)
@@ -255,12 +262,12 @@ bool Archive::readDate(std::int32_t &status, double &oleDate, const char *field)
 
 bool Archive::readOptional(std::int32_t &setFlag, double &value, const char *field)
 {
-    std::int32_t flag;
-    double d;
-    if (!readInt32(flag, field) || !readDouble(d, field))
+    const unsigned char *bytes;
+    if (!take(12, field, bytes))
         return false;
-    setFlag = flag;
-    value = d;
+    setFlag = static_cast<std::int32_t>(fromLittleEndian<std::uint32_t>(bytes));
+    const std::uint64_t bits = fromLittleEndian<std::uint64_t>(bytes + 4);
+    std::memcpy(&value, &bits, sizeof value);
     return true;
 }
 

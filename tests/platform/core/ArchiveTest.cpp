@@ -195,6 +195,7 @@ TEST(Archive, FailureIsStickyAndNamesTheOffset)
     const std::string bytes = bytesOf({1, 0, 0, 0, 2, 0});
     Archive in(bytes);
     std::int32_t a = 0, b = 7;
+    double d = 0;
     ASSERT_TRUE(in.readInt32(a, "first"));
     EXPECT_EQ(a, 1);
     EXPECT_FALSE(in.readInt32(b, "second"));
@@ -203,6 +204,12 @@ TEST(Archive, FailureIsStickyAndNamesTheOffset)
     std::string raw;
     EXPECT_FALSE(in.readBytes(0, raw, "after"));
     EXPECT_EQ(in.failure(), "offset 4: second: file ends early");
+
+    // Offsets count from the start of the file the bytes came from.
+    Archive inFile(bytes, 11);
+    ASSERT_TRUE(inFile.readInt32(a, "first"));
+    EXPECT_FALSE(inFile.readDouble(d, "second"));
+    EXPECT_EQ(inFile.failure(), "offset 15: second: file ends early");
 }
 
 TEST(Archive, OptionalAndDateRoundTrip)
