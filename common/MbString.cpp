@@ -85,7 +85,8 @@ std::size_t trimRight(std::string_view t, const MbChar *set)
     return end;
 }
 
-struct Cut {
+struct Cut
+{
     std::string_view part;
     std::size_t rest; // offset into the source, or NoRest
 };
@@ -156,7 +157,8 @@ Cut mbMid(std::string_view t, int position, int count)
     return {c.part, c.rest == NoRest ? NoRest : c.rest + position};
 }
 
-struct Padded {
+struct Padded
+{
     std::string text;
     std::size_t rest;
 };
@@ -205,7 +207,8 @@ void store(char *output, std::size_t capacity, std::string_view part)
         if (trailAt(part, static_cast<int>(n)))
             --n;
     }
-    std::memcpy(output, part.data(), n);
+    if (n > 0)
+        std::memcpy(output, part.data(), n);
     output[n] = '\0';
 }
 

@@ -171,9 +171,14 @@ class CMbString : public std::string
 public:
     using std::string::string;
     CMbString() = default;
-    CMbString(const std::string &text) : std::string(text) {}
-    CMbString(std::string &&text) : std::string(std::move(text)) {}
+    CMbString(const std::string &text)
+        : std::string(text)
+    {}
+    CMbString(std::string &&text)
+        : std::string(std::move(text))
+    {}
     CMbString &operator=(const std::string &text);
+    CMbString &operator=(const char *text);
     // Removes `count` bytes from `index`; returns the new length.
     int Delete(int index, int count = 1);
 
@@ -210,14 +215,10 @@ public:
     // Paths and integer text (common/PathText.h).
     void AddBackslash();
     void RemoveTrailingSlash();
-    void MakePath(const std::string &folder, const std::string &name,
-                  const std::string &extension);
-    void MakePath(const std::string *folder, const std::string &name,
-                  const std::string &extension);
-    void MakePath(const std::string &folder, const std::string *name,
-                  const std::string &extension);
-    void MakePath(const std::string &folder, const std::string &name,
-                  const std::string *extension);
+    void MakePath(const std::string &folder, const std::string &name, const std::string &extension);
+    void MakePath(const std::string *folder, const std::string &name, const std::string &extension);
+    void MakePath(const std::string &folder, const std::string *name, const std::string &extension);
+    void MakePath(const std::string &folder, const std::string &name, const std::string *extension);
     CMbString GetPathDirectory() const;
     CMbString GetPathTitle() const;
     CMbString GetPathExtension() const;

@@ -8,6 +8,12 @@ CMbString &CMbString::operator=(const std::string &text)
     return *this;
 }
 
+CMbString &CMbString::operator=(const char *text)
+{
+    std::string::operator=(text);
+    return *this;
+}
+
 int CMbString::Delete(int index, int count)
 {
     if (index >= 0 && count > 0 && static_cast<std::size_t>(index) < size())

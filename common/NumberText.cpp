@@ -1,8 +1,8 @@
 #include "common/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 
 namespace {
 
@@ -10,7 +10,8 @@ constexpr int MaxDecimalCount = 15;
 constexpr int ShortestDigits = 15;
 
 // A finite value as decimal digits: value = (negative ? -1 : 1) * 0.d1d2d3... * 10^exponent.
-struct DecimalDigits {
+struct DecimalDigits
+{
     bool negative = false;
     std::string digits;
     int exponent = 0;
@@ -139,12 +140,11 @@ long decimalExponent(const std::string &number)
 
 // The leading-number conversion shared by every parser here: leading white space, an optional
 // sign, digits with an optional point, an optional exponent. Infinities, NaN and hexadecimal forms
-// are not numbers; a magnitude beyond the double range is refused (false). `found` tells whether
-// a number was read at all.
-bool leadingNumber(const std::string &text, double &value, bool &found)
+// are not numbers; a magnitude beyond the double range is refused (false). A text without a
+// number gives true and 0.
+bool leadingNumber(const std::string &text, double &value)
 {
     value = 0.0;
-    found = false;
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
         ++i;
@@ -187,7 +187,6 @@ bool leadingNumber(const std::string &text, double &value, bool &found)
     } else if (result.ec != std::errc()) {
         return false;
     }
-    found = true;
     value = negative ? -magnitude : magnitude;
     return true;
 }
@@ -196,8 +195,7 @@ bool leadingNumber(const std::string &text, double &value, bool &found)
 
 bool ParseNumber(const std::string &text, double &value)
 {
-    bool found = false;
-    if (!leadingNumber(text, value, found))
+    if (!leadingNumber(text, value))
         return false;
     if (value != 0.0)
         return true;
@@ -223,16 +221,15 @@ double TextToNumberOrMissing(const std::string &text)
     if (text.empty())
         return -1.0;
     double value = 0.0;
-    bool found = false;
-    return leadingNumber(text, value, found) ? value : 0.0;
+    return leadingNumber(text, value) ? value : 0.0;
 }
 
 std::string FormatNumber(double value, int n)
 {
     if (!std::isfinite(value))
         return nonFiniteText(value);
-    const std::string text =
-        n >= 0 && n <= MaxDecimalCount ? fixedText(value, n) : significantText(value);
+    const std::string text
+        = n >= 0 && n <= MaxDecimalCount ? fixedText(value, n) : significantText(value);
     return FormatDecimalText(text, n);
 }
 
@@ -295,8 +292,7 @@ int MaxDecimals(const double *values, int count)
 double RoundToDecimals(double value, int n)
 {
     double rounded = 0.0;
-    bool found = false;
-    return leadingNumber(FormatNumber(value, n), rounded, found) ? rounded : 0.0;
+    return leadingNumber(FormatNumber(value, n), rounded) ? rounded : 0.0;
 }
 
 double RoundWithFormat(double value, int n, std::string &format)

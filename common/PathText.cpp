@@ -123,6 +123,7 @@ char *MakePath(char *output, std::size_t capacity, const char *folder, const cha
     const std::string e = extension ? extension : "";
     const std::string joined = joinPath(folder ? &f : nullptr, name ? &n : nullptr,
                                         extension ? &e : nullptr);
+    // MbMid of the whole text copies it, cut at a character boundary when it does not fit.
     MbMid(output, capacity, joined.c_str(), 0, static_cast<int>(joined.size()));
     return output;
 }

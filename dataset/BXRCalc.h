@@ -29,7 +29,12 @@ public:
     using AttributeList = std::vector<std::unique_ptr<CPersonalAttribute>>;
     using PopulationList = std::vector<std::unique_ptr<CPopulation>>;
 
-    enum PaymentMethod { PaymentLumpSum = 0, PaymentYearly = 1, PaymentMonthly = 2, PaymentOther = 3 };
+    enum PaymentMethod {
+        PaymentLumpSum = 0,
+        PaymentYearly = 1,
+        PaymentMonthly = 2,
+        PaymentOther = 3
+    };
     enum WtpType { WtpNone = -1, WtpFree = 0, WtpCard = 1, WtpSingle = 2, WtpDouble = 3 };
 
     // Every field as a reset leaves it, except that the data set stays uninitialised (never

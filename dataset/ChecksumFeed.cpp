@@ -22,7 +22,7 @@ double ChecksumFeed::number(double value)
 double ChecksumFeed::optional(const OptionalNumber &value)
 {
     if (m_snapshot) {
-        m_snapshot->addInt(value.GetSetFlag());
+        m_snapshot->addInt32(value.GetSetFlag());
         m_snapshot->addDouble(value.GetValue());
     }
     return CheckValueOfOptional(value.GetSetFlag(), value.GetValue(), m_weight);
@@ -31,9 +31,9 @@ double ChecksumFeed::optional(const OptionalNumber &value)
 double ChecksumFeed::date(const OleDate &value)
 {
     if (m_snapshot) {
-        m_snapshot->addInt(value.statusCode());
-        m_snapshot->addInt(value.year());
-        m_snapshot->addInt(value.dayOfYear());
+        m_snapshot->addInt32(value.statusCode());
+        m_snapshot->addInt32(value.year());
+        m_snapshot->addInt32(value.dayOfYear());
     }
     return CheckValueOfDate(value, m_weight);
 }
@@ -47,5 +47,5 @@ void ChecksumFeed::count(std::uint64_t n)
 void ChecksumFeed::raw(std::uint32_t value)
 {
     if (m_snapshot)
-        m_snapshot->addInt(value);
+        m_snapshot->addInt32(static_cast<std::int32_t>(value));
 }

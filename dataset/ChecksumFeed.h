@@ -14,9 +14,10 @@ class OptionalNumber;
 class ChecksumFeed
 {
 public:
-    ChecksumFeed(double &weight, ContentSnapshot *snapshot) : m_weight(weight), m_snapshot(snapshot)
-    {
-    }
+    ChecksumFeed(double &weight, ContentSnapshot *snapshot)
+        : m_weight(weight)
+        , m_snapshot(snapshot)
+    {}
 
     // Code-page-932 text.
     double text(const std::string &value);

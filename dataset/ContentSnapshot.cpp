@@ -22,3 +22,10 @@ void ContentSnapshot::addInt(std::int64_t value)
     std::memcpy(bytes, &value, sizeof value);
     m_bytes.append(bytes, sizeof bytes);
 }
+
+void ContentSnapshot::addInt32(std::int32_t value)
+{
+    char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    m_bytes.append(bytes, sizeof bytes);
+}

@@ -13,6 +13,8 @@ public:
     void addText(const std::string &text);
     void addDouble(double value);
     void addInt(std::int64_t value);
+    // Flags and statuses, stored in four bytes.
+    void addInt32(std::int32_t value);
 
     void clear() { m_bytes.clear(); }
     bool operator==(const ContentSnapshot &other) const { return m_bytes == other.m_bytes; }

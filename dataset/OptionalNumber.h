@@ -9,7 +9,10 @@ class OptionalNumber
 {
 public:
     OptionalNumber() = default;
-    explicit OptionalNumber(double value) : m_set(1), m_value(value) {}
+    explicit OptionalNumber(double value)
+        : m_set(1)
+        , m_value(value)
+    {}
 
     // Stores the value and marks it present.
     void Set(double value)

@@ -7,10 +7,13 @@
 CPersonalAttribute::CPersonalAttribute(const std::string &name, int recordCount,
                                        const std::string &unit, int kind, int reservedAnswerFlag,
                                        int decimals)
-    : m_reservedAnswerFlag(reservedAnswerFlag), m_name(name), m_kind(kind), m_unit(unit),
-      m_decimals(decimals), m_values(static_cast<size_t>(std::max(recordCount, 0)))
-{
-}
+    : m_reservedAnswerFlag(reservedAnswerFlag)
+    , m_name(name)
+    , m_kind(kind)
+    , m_unit(unit)
+    , m_decimals(decimals)
+    , m_values(static_cast<size_t>(std::max(recordCount, 0)))
+{}
 
 CPersonalAttribute::CPersonalAttribute(const std::string &name, const CPersonalAttribute &other)
     : CPersonalAttribute(other)
@@ -122,9 +125,8 @@ bool CPersonalAttribute::GetInputValue(int i, double &value) const
 
 int CPersonalAttribute::AppendInputData(const std::vector<CInputData> &values)
 {
-    const size_t room = MaxValueCount > static_cast<int>(m_values.size())
-                            ? MaxValueCount - m_values.size()
-                            : 0;
+    const size_t room
+        = MaxValueCount > static_cast<int>(m_values.size()) ? MaxValueCount - m_values.size() : 0;
     const size_t take = std::min(room, values.size());
     // A copy first: values may be this attribute's own list.
     const std::vector<CInputData> copy(values.begin(), values.begin() + static_cast<long>(take));

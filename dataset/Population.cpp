@@ -6,11 +6,14 @@
 
 CPopulation::CPopulation(const std::string &name, const std::string &unit,
                          const std::string &source, const std::string &memo)
-    : m_name(name), m_unit(unit), m_source(source), m_memo(memo)
-{
-}
+    : m_name(name)
+    , m_unit(unit)
+    , m_source(source)
+    , m_memo(memo)
+{}
 
-CPopulation::CPopulation(const std::string &name, const CPopulation &other) : CPopulation(other)
+CPopulation::CPopulation(const std::string &name, const CPopulation &other)
+    : CPopulation(other)
 {
     m_name = name;
 }

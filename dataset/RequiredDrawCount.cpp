@@ -22,7 +22,10 @@ bool requiredDrawCount(double requiredResponses, double ratePercent, std::int64_
     if (!(ratePercent > 0.0))
         return false;
     const double quotient = requiredResponses * 100.0 / ratePercent;
-    const double tolerance = std::fabs(quotient) * 1e-9;
-    count = saturatingInt64(std::ceil(quotient - tolerance));
+    if (!std::isfinite(quotient)) {
+        count = saturatingInt64(quotient);
+        return true;
+    }
+    count = saturatingInt64(std::ceil(quotient - std::fabs(quotient) * 1e-9));
     return true;
 }

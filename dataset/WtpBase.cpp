@@ -34,17 +34,14 @@ void CWtpBase::AddSpecialCodeItems(CPersonalAttribute &attribute) const
     attribute.LockItems();
 }
 
-std::vector<std::vector<CInputData>> CWtpBase::copyAnswerValues(const CBXRCalc &calc, int count)
+void CWtpBase::rebuildKeepingValues(CBXRCalc &calc, int count)
 {
     std::vector<std::vector<CInputData>> values;
     for (int i = 0; i < count && i < calc.GetAttributeCount(); ++i)
         values.push_back(calc.GetAttribute(i)->GetInputData());
-    return values;
-}
-
-void CWtpBase::restoreAnswerValues(CBXRCalc &calc,
-                                   const std::vector<std::vector<CInputData>> &values)
-{
+    RemoveAnswerAttributes(calc);
+    AddAnswerAttributes(calc);
+    // Each respondent keeps the stored number, also where it matches no item any more.
     for (size_t i = 0; i < values.size() && static_cast<int>(i) < calc.GetAttributeCount(); ++i)
         calc.GetAttribute(static_cast<int>(i))->RestoreInputData(values[i]);
 }

@@ -91,10 +91,9 @@ protected:
     CWtpBase &operator=(const CWtpBase &) = default;
 
     static double inputCodeChecksum(const INPUTCODE &codes, ChecksumFeed &feed);
-    // The values of the first count attributes (fewer when the list is shorter).
-    static std::vector<std::vector<CInputData>> copyAnswerValues(const CBXRCalc &calc, int count);
-    static void restoreAnswerValues(CBXRCalc &calc,
-                                    const std::vector<std::vector<CInputData>> &values);
+    // The rebuild of every format: copies out the values of its first count attributes, removes
+    // and re-adds the answer attributes and puts the values back at the same indexes.
+    void rebuildKeepingValues(CBXRCalc &calc, int count);
     // Removes the attributes at the given positions, highest first, skipping absent ones.
     static void removeHeadAttributes(CBXRCalc &calc, int count);
 

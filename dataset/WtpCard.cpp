@@ -20,10 +20,7 @@ void CWtpCard::AddAnswerAttributes(CBXRCalc &calc)
 
 void CWtpCard::RebuildAnswerAttributes(CBXRCalc &calc)
 {
-    const auto values = copyAnswerValues(calc, 1);
-    RemoveAnswerAttributes(calc);
-    AddAnswerAttributes(calc);
-    restoreAnswerValues(calc, values);
+    rebuildKeepingValues(calc, 1);
 }
 
 double CWtpCard::GetChecksum(ContentSnapshot *snapshot) const

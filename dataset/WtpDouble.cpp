@@ -53,8 +53,7 @@ void CWtpDouble::AddAnswerAttributes(CBXRCalc &calc)
     calc.InsertAttribute(1, FirstResponseAttributeName, std::string(),
                          CPersonalAttribute::QualityChoices, 1);
     AddResponseItems(*calc.GetAttribute(1), m_firstResponseCodes);
-    calc.InsertAttribute(2, SecondBidAttributeName, m_unit, CPersonalAttribute::QuantityChoices,
-                         1);
+    calc.InsertAttribute(2, SecondBidAttributeName, m_unit, CPersonalAttribute::QuantityChoices, 1);
     CPersonalAttribute &secondBid = *calc.GetAttribute(2);
     AddSecondBidItems(secondBid);
     secondBid.SetNotEditable();
@@ -65,13 +64,10 @@ void CWtpDouble::AddAnswerAttributes(CBXRCalc &calc)
 
 void CWtpDouble::RebuildAnswerAttributes(CBXRCalc &calc)
 {
-    const auto values = copyAnswerValues(calc, 4);
     const int count = calc.GetAttributeCount();
     ReadResponseCodes(count > 1 ? calc.GetAttribute(1) : nullptr, m_firstResponseCodes);
     ReadResponseCodes(count > 3 ? calc.GetAttribute(3) : nullptr, m_secondResponseCodes);
-    RemoveAnswerAttributes(calc);
-    AddAnswerAttributes(calc);
-    restoreAnswerValues(calc, values);
+    rebuildKeepingValues(calc, 4);
 }
 
 double CWtpDouble::GetChecksum(ContentSnapshot *snapshot) const
@@ -82,8 +78,8 @@ double CWtpDouble::GetChecksum(ContentSnapshot *snapshot) const
     sum += inputCodeChecksum(m_inputCodes, feed);
     sum += inputCodeChecksum(m_secondInputCodes, feed);
     // The three arrays share one length; the shortest bounds the walk all the same.
-    const size_t rows = std::min(
-        {m_amounts.size(), m_secondBidsIfAccepted.size(), m_secondBidsIfRefused.size()});
+    const size_t rows
+        = std::min({m_amounts.size(), m_secondBidsIfAccepted.size(), m_secondBidsIfRefused.size()});
     feed.count(rows);
     for (size_t i = 0; i < rows; ++i) {
         sum += feed.number(m_amounts[i]);

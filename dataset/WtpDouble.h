@@ -30,12 +30,21 @@ public:
 
     // The second question's note i (0 or 1); its no-answer and don't-know codes are reached
     // through GetSecondInputCodes.
-    double GetSecondNoteCodeAt(int i) const { return m_secondInputCodes.m_notes[i].m_code.GetValue(); }
+    double GetSecondNoteCodeAt(int i) const
+    {
+        return m_secondInputCodes.m_notes[i].m_code.GetValue();
+    }
     void SetSecondNoteCodeAt(int i, double code) { m_secondInputCodes.m_notes[i].m_code.Set(code); }
     void ClearSecondNoteCodeAt(int i) { m_secondInputCodes.m_notes[i].m_code.Clear(); }
     bool HasSecondNoteCodeAt(int i) const { return m_secondInputCodes.m_notes[i].m_code.IsSet(); }
-    const std::string &GetSecondNoteTextAt(int i) const { return m_secondInputCodes.m_notes[i].m_memo; }
-    void SetSecondNoteTextAt(int i, const std::string &text) { m_secondInputCodes.m_notes[i].m_memo = text; }
+    const std::string &GetSecondNoteTextAt(int i) const
+    {
+        return m_secondInputCodes.m_notes[i].m_memo;
+    }
+    void SetSecondNoteTextAt(int i, const std::string &text)
+    {
+        m_secondInputCodes.m_notes[i].m_memo = text;
+    }
     double GetSecondNoteCode1() const { return GetSecondNoteCodeAt(0); }
     double GetSecondNoteCode2() const { return GetSecondNoteCodeAt(1); }
     bool HasSecondNoteCode1() const { return HasSecondNoteCodeAt(0); }

@@ -20,10 +20,7 @@ void CWtpFree::AddAnswerAttributes(CBXRCalc &calc)
 
 void CWtpFree::RebuildAnswerAttributes(CBXRCalc &calc)
 {
-    const auto values = copyAnswerValues(calc, 1);
-    RemoveAnswerAttributes(calc);
-    AddAnswerAttributes(calc);
-    restoreAnswerValues(calc, values);
+    rebuildKeepingValues(calc, 1);
 }
 
 double CWtpFree::GetChecksum(ContentSnapshot *snapshot) const

@@ -32,12 +32,9 @@ void CWtpSingle::AddAnswerAttributes(CBXRCalc &calc)
 
 void CWtpSingle::RebuildAnswerAttributes(CBXRCalc &calc)
 {
-    const auto values = copyAnswerValues(calc, 2);
     ReadResponseCodes(calc.GetAttributeCount() > 1 ? calc.GetAttribute(1) : nullptr,
                       m_responseCodes);
-    RemoveAnswerAttributes(calc);
-    AddAnswerAttributes(calc);
-    restoreAnswerValues(calc, values);
+    rebuildKeepingValues(calc, 2);
 }
 
 double CWtpSingle::GetChecksum(ContentSnapshot *snapshot) const

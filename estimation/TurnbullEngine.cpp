@@ -1,6 +1,7 @@
 #include "estimation/TurnbullEngine.h"
 
-#include "estimation/TraceFormat.h"
+#include "common/AppServices.h"
+#include "common/PrintfFormat.h"
 #include "platform/core/FsPath.h"
 
 #include <algorithm>
@@ -53,12 +54,13 @@ void TurnbullEngine::traceText(const char *text)
 
 void TurnbullEngine::traceNumber(const char *format, double value)
 {
-    traceText(formatTraceNumber(format, value).c_str());
+    // The formats are fixed literals that the formatter accepts.
+    traceText(printfFormat(format, value).value_or("?").c_str());
 }
 
 void TurnbullEngine::traceInt(const char *format, int value)
 {
-    traceText(formatTraceInt(format, value).c_str());
+    traceText(printfFormat(format, value).value_or("?").c_str());
 }
 
 void TurnbullEngine::traceKeptBids(const std::array<int, BidCapacity> &newIndex)
@@ -360,7 +362,8 @@ int TurnbullEngine::TurnbullMergeSmallIntervals()
         TurnbullMergeInterval(k);
         for (int i = 1; i <= m_recordCount; ++i) {
             const TurnbullRecord &record = m_records[static_cast<size_t>(i)];
-            if (record.excluded == 0 && record.kind == TurnbullMixed && record.lower >= record.upper)
+            if (record.excluded == 0 && record.kind == TurnbullMixed
+                && record.lower >= record.upper)
                 return TurnbullMergeEmptiedRange;
         }
     }
@@ -399,7 +402,8 @@ int TurnbullEngine::TurnbullLikelihood()
     std::fill(m_matrix.begin(), m_matrix.end(), 0.0);
     m_cumulative.fill(0.0);
     for (int k = 1; k <= m - 1; ++k)
-        m_cumulative[static_cast<size_t>(k)] = m_cumulative[static_cast<size_t>(k) - 1] + m_p[static_cast<size_t>(k)];
+        m_cumulative[static_cast<size_t>(k)]
+            = m_cumulative[static_cast<size_t>(k) - 1] + m_p[static_cast<size_t>(k)];
     traceText("\n累積分布: \n");
     for (int k = 1; k <= m - 1; ++k)
         traceNumber("%20.3f\n", m_cumulative[static_cast<size_t>(k)]);
@@ -483,7 +487,8 @@ int TurnbullEngine::InvertMatrixGaussJordan()
     bool singular = false;
     for (int c = 0; c < n; ++c) {
         int pivot = 0;
-        while (pivot < n && (used[static_cast<size_t>(pivot)] || at(pivot, static_cast<size_t>(c)) == 0.0))
+        while (pivot < n
+               && (used[static_cast<size_t>(pivot)] || at(pivot, static_cast<size_t>(c)) == 0.0))
             ++pivot;
         if (pivot == n) {
             singular = true;
@@ -511,7 +516,8 @@ int TurnbullEngine::InvertMatrixGaussJordan()
         return TurnbullInverseFailed;
     for (int c = 0; c < n; ++c) {
         for (int j = 0; j < n; ++j)
-            m_matrix[index(c + 1, j + 1)] = at(pivotRow[static_cast<size_t>(c)], static_cast<size_t>(n + j));
+            m_matrix[index(c + 1, j + 1)]
+                = at(pivotRow[static_cast<size_t>(c)], static_cast<size_t>(n + j));
     }
     return 0;
 }
@@ -625,4 +631,9 @@ bool writeTurnbullTrace(const std::string &folder, const std::string &trace)
         return false;
     }
     return true;
+}
+
+bool writeTurnbullProgressFile(const std::string &trace)
+{
+    return writeTurnbullTrace(GetProgressFileFolder(), trace);
 }

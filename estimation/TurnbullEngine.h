@@ -15,7 +15,7 @@
 // Tuning values of the data set (profile section "Calc").
 struct TurnbullSettings
 {
-    int iterationLimit = 100;           // "TnblIteration"
+    int iterationLimit = 100;            // "TnblIteration"
     double convergenceThreshold = 1e-10; // "TnblEps"
     double mergeThreshold = 1e-4;        // "TnblEps2"
     double pivotThreshold = 1e-10;       // "TnblEpsInv"
@@ -31,21 +31,22 @@ enum TurnbullAnswerKind : std::uint32_t {
 // Result codes of the engine and of the mean step.
 enum TurnbullCode : int {
     TurnbullOk = 0,
-    TurnbullCapacityExceeded = 10,  // 60 or more bids, or more than 16384 records
-    TurnbullAllAccepted = 11,       // every bid up to the second-highest was accepted by all
-    TurnbullAllRefused = 12,        // every bid from the highest down to index 2 was refused by all
-    TurnbullBidListInvalid = 13,    // first bid not 0, bids not strictly ascending or not finite
-    TurnbullAnswerInvalid = 14,     // unknown kind, a value not finite, lower above upper, or
-                                    // the lists shorter than the record count
-    TurnbullTooFewBids = 15,        // fewer than two bids left after dropping
-    TurnbullNoRecord = 20,          // no record left for the iteration
-    TurnbullIterationLimit = 21,    // not converged after iteration limit + 1 updates
+    TurnbullCapacityExceeded = 10, // 60 or more bids, or more than 16384 records
+    TurnbullAllAccepted = 11,      // every bid up to the second-highest was accepted by all
+    TurnbullAllRefused = 12,       // every bid from the highest down to index 2 was refused by all
+    TurnbullBidListInvalid = 13,   // first bid not 0, bids not strictly ascending or not finite
+    TurnbullAnswerInvalid = 14,    // unknown kind, a value not finite, a mixed answer's lower
+                                   // value above its upper, an upper value other than 0 for
+                                   // kinds 1 and 2, a negative count or lists shorter than it
+    TurnbullTooFewBids = 15,       // fewer than two bids left after dropping
+    TurnbullNoRecord = 20,         // every record was left out (ends, equal bids of a mixed answer)
+    TurnbullIterationLimit = 21,   // not converged after iteration limit + 1 updates
     TurnbullMergeEmptiedRange = 22, // merging left a record with no interval
     TurnbullInverseFailed = 23,     // singular information matrix
     TurnbullVarianceNotPositive = 24,
     TurnbullLikelihoodNotPositive = 25, // a record's likelihood term is zero or negative
-    TurnbullNotEstimated = 26,      // mean step without a successful engine run
-    TurnbullModeInvalid = 27,       // mean mode outside 1 .. 3
+    TurnbullNotEstimated = 26,          // mean step without a successful engine run
+    TurnbullModeInvalid = 27,           // mean mode outside 1 .. 3
 };
 
 struct TurnbullRecord
@@ -119,10 +120,16 @@ public:
     double covariance(int i, int j) const { return m_matrix[index(i, j)]; }
     const TurnbullBounds &bounds() const { return m_bounds; }
     int updateCount() const { return m_updates; }
-    const TurnbullRecord &record(int number) const { return m_records[static_cast<size_t>(number)]; }
+    const TurnbullRecord &record(int number) const
+    {
+        return m_records[static_cast<size_t>(number)];
+    }
 
 private:
-    static size_t index(int i, int j) { return static_cast<size_t>(i) * BidCapacity + static_cast<size_t>(j); }
+    static size_t index(int i, int j)
+    {
+        return static_cast<size_t>(i) * BidCapacity + static_cast<size_t>(j);
+    }
 
     void TurnbullCountAnswers();
     [[nodiscard]] int TurnbullDropBids();
@@ -154,14 +161,17 @@ private:
     std::array<int, BidCapacity> m_accepted{};
     std::array<int, BidCapacity> m_refused{};
     TurnbullBounds m_bounds;
-    std::vector<TurnbullRecord> m_records;    // 1-based, RecordCapacity + 1 slots
-    std::vector<double> m_lowerValues;        // 1-based, as loaded
+    std::vector<TurnbullRecord> m_records; // 1-based, RecordCapacity + 1 slots
+    std::vector<double> m_lowerValues;     // 1-based, as loaded
     std::vector<double> m_upperValues;
-    std::vector<double> m_matrix;             // BidCapacity x BidCapacity
-    std::vector<double> m_augmented;          // BidCapacity x 2 BidCapacity
+    std::vector<double> m_matrix;    // BidCapacity x BidCapacity
+    std::vector<double> m_augmented; // BidCapacity x 2 BidCapacity
     std::string m_trace;
 };
 
 // Writes the trace bytes as "turnbull.txt" in folder (code page 932, '/' separated), replacing the
 // file through a temporary file in the same folder. Returns false when it cannot be written.
 [[nodiscard]] bool writeTurnbullTrace(const std::string &folder, const std::string &trace);
+
+// writeTurnbullTrace into the progress-file folder (GetProgressFileFolder).
+[[nodiscard]] bool writeTurnbullProgressFile(const std::string &trace);

@@ -4,8 +4,9 @@
 
 // Distribution-free (Turnbull) estimate for single-bounded dichotomous-choice answers: one row per
 // distinct bid, neighbouring rows pooled until the acceptance rate falls strictly, then the lower,
-// middle and upper means with their standard deviations and the interval of bids holding the median.
-// These functions work on values in memory only; the data-set readers are in TurnbullDataSet.h.
+// middle and upper means with their standard deviations and the interval of bids holding the
+// median. These functions work on values in memory only; the data-set readers are in
+// TurnbullDataSet.h.
 
 // One row of the per-bid table.
 struct SHOWPRICEACCEPT
@@ -60,8 +61,7 @@ double turnbullQuantile(int confidenceIndex);
 [[nodiscard]] TurnbullBoundsStatus CalcTurnbullBounds(const std::vector<SHOWPRICEACCEPT> &table,
                                                       TurnbullEstimate &upper,
                                                       TurnbullEstimate &middle,
-                                                      TurnbullEstimate &lower,
-                                                      int confidenceIndex);
+                                                      TurnbullEstimate &lower, int confidenceIndex);
 
 // Finds the bids around a rate of one half on the pooled table and writes them into the median
 // fields of estimate. Returns 0 for an interval, 1 when no rate falls to one half (the upper end is

@@ -53,8 +53,8 @@ int fit(const double *data, const double *options, double *results)
     const double cCell = options[0];
     const double scale = options[1];
     const bool constant = options[2] != 0.0;
-    if (n < 1 || !wholeNumberIn(cCell, 1, MaxParameters)
-        || !std::isfinite(scale) || !(scale > 0.0) || !std::isfinite(options[2]))
+    if (n < 1 || !wholeNumberIn(cCell, 1, MaxParameters) || !std::isfinite(scale) || !(scale > 0.0)
+        || !std::isfinite(options[2]))
         return BadInput;
     const int c = static_cast<int>(cCell);
     if (n <= c)
@@ -113,11 +113,11 @@ int fit(const double *data, const double *options, double *results)
     // Covariance of the scaled coefficients: sigma^2 P (R'R)^-1 P', then undo the column
     // scaling (b_j = scaledCoef_j / norm_j) and the scale of y.
     const Eigen::MatrixXd r = qr.matrixR().topLeftCorner(c, c).triangularView<Eigen::Upper>();
-    const Eigen::MatrixXd rInv =
-        r.triangularView<Eigen::Upper>().solve(Eigen::MatrixXd::Identity(c, c));
+    const Eigen::MatrixXd rInv
+        = r.triangularView<Eigen::Upper>().solve(Eigen::MatrixXd::Identity(c, c));
     const Eigen::MatrixXd unscaledCov = rInv * rInv.transpose();
-    const Eigen::MatrixXd cov =
-        qr.colsPermutation() * unscaledCov * qr.colsPermutation().transpose();
+    const Eigen::MatrixXd cov
+        = qr.colsPermutation() * unscaledCov * qr.colsPermutation().transpose();
 
     std::vector<double> coef(c), tValue(c), pValue(c);
     for (int j = 0; j < c; ++j) {

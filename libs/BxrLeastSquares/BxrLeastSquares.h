@@ -13,7 +13,8 @@
 //   0 status: 0 success; 1 explanatory variables too highly correlated (below); 2 bad input (n
 //     not a whole number in 1..20000, C out of range, scale not positive, a value not finite);
 //     3 no residual degrees of freedom (n <= C); 4 exact fit (residual norm within 64 machine
-//     epsilons of the norm of y, so no t or F values); 5 any other failure. Only status 0 writes cells 1 to 200.
+//     epsilons of the norm of y, so no t or F values); 5 any other failure. Only status 0 writes
+//     cells 1 to 200.
 //   1 number of rows used; 2 R^2 centred about the mean (constant term only);
 //   3 adjusted R^2: 1 - (1 - R^2) (n - k) / (n - C), k = 1 with a constant and 0 without;
 //   4 R^2 uncentred, 1 - RSS / sum(y^2) (no constant only);
@@ -34,6 +35,5 @@
 // column pivoting; status 1 when a pivot falls below 1e-7 times the largest (the tolerance R's
 // lm.fit uses), i.e. a column lies within that relative distance of the span of the others.
 // Nothing is thrown.
-extern "C" __attribute__((visibility("default"))) void BxrLeastSquares(const double *data,
-                                                                       const double *options,
-                                                                       double *results);
+extern "C" __attribute__((visibility("default"))) void
+BxrLeastSquares(const double *data, const double *options, double *results);

@@ -93,8 +93,7 @@ TwoSampleFigures compute(const SampleSummary &a, const SampleSummary &b)
             r.normal.p = twoSidedNormal(r.normal.statistic);
             r.normal.defined = accept(r.normal);
             r.welch.statistic = diff / se;
-            r.welch.df = (ua + ub) * (ua + ub)
-                         / (ua * ua / (n1 - 1) + ub * ub / (n2 - 1));
+            r.welch.df = (ua + ub) * (ua + ub) / (ua * ua / (n1 - 1) + ub * ub / (n2 - 1));
             r.welch.p = twoSidedT(r.welch.statistic, r.welch.df);
             r.welch.defined = accept(r.welch);
         }
@@ -109,8 +108,7 @@ TwoSampleFigures compute(const SampleSummary &a, const SampleSummary &b)
         }
     }
     if (n1 > 0 && n2 > 0 && n1 + n2 > 2) {
-        const double pooledVar =
-            ((n1 - 1) * a.variance + (n2 - 1) * b.variance) / (n1 + n2 - 2);
+        const double pooledVar = ((n1 - 1) * a.variance + (n2 - 1) * b.variance) / (n1 + n2 - 2);
         const double se = std::sqrt(pooledVar * (1.0 / n1 + 1.0 / n2));
         if (se > 0.0) {
             r.pooled.statistic = diff / se;
@@ -129,12 +127,23 @@ void store(const TwoSampleFigures &r, int status, double *results)
 {
     const double cells[ResultCells] = {
         static_cast<double>(status),
-        r.first.mean, r.second.mean, r.first.variance, r.second.variance,
+        r.first.mean,
+        r.second.mean,
+        r.first.variance,
+        r.second.variance,
         static_cast<double>(r.undefinedCount()),
-        r.normal.statistic, r.normal.p,
-        r.pooled.statistic, r.pooled.df, r.pooled.p,
-        r.welch.statistic, r.welch.df, r.welch.p,
-        r.ratio.statistic, r.ratio.df, r.ratio.df2, r.ratio.p,
+        r.normal.statistic,
+        r.normal.p,
+        r.pooled.statistic,
+        r.pooled.df,
+        r.pooled.p,
+        r.welch.statistic,
+        r.welch.df,
+        r.welch.p,
+        r.ratio.statistic,
+        r.ratio.df,
+        r.ratio.df2,
+        r.ratio.p,
     };
     std::copy(cells, cells + ResultCells, results);
 }

@@ -24,6 +24,6 @@
 // or divisor is 0; it then gets statistic 0, p value 1 and degrees of freedom 0 (the
 // variance-ratio and pooled counts are still n - 1 and n1 + n2 - 2 where those are positive).
 // Nothing is thrown.
-extern "C" __attribute__((visibility("default"))) void BxrTwoSampleTest(
-    const char *path, const int *pathLength, const double *first, const double *second,
-    double *results);
+extern "C" __attribute__((visibility("default"))) void
+BxrTwoSampleTest(const char *path, const int *pathLength, const double *first, const double *second,
+                 double *results);

@@ -13,8 +13,8 @@ std::string number(double v)
 
 void sampleLine(ProgressFile &file, const char *label, const SampleSummary &s)
 {
-    file.writeLine(std::string(label) + "：標本数 " + number(s.count) + "、平均値 "
-                   + number(s.mean) + "、不偏分散 " + number(s.variance));
+    file.writeLine(std::string(label) + "：標本数 " + number(s.count) + "、平均値 " + number(s.mean)
+                   + "、不偏分散 " + number(s.variance));
 }
 
 void testLine(ProgressFile &file, const char *label, const TestFigures &t, bool withDf)

@@ -1,5 +1,9 @@
 #include "estimation/TurnbullEngine.h"
 
+#include "common/AppServices.h"
+#include "platform/core/FsPath.h"
+#include "tests/support/IsolatedProfile.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +13,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -183,7 +189,8 @@ TEST_F(TurnbullEngineTest, MatchesIndependentReference)
         for (int k = 0; k < engine->bidCount(); ++k)
             EXPECT_EQ(engine->bid(k), c.bidList[static_cast<size_t>(k)]);
         for (int k = 1; k <= engine->bidCount(); ++k)
-            expectRelative(c.probabilities[static_cast<size_t>(k) - 1], engine->probability(k), 1e-9);
+            expectRelative(c.probabilities[static_cast<size_t>(k) - 1], engine->probability(k),
+                           1e-9);
         for (int mode = 1; mode <= 3; ++mode) {
             SCOPED_TRACE(mode);
             std::array<TurnbullConfidenceRow, 3> rows;
@@ -214,15 +221,16 @@ TEST_F(TurnbullEngineTest, TraceMatchesGoldenFile)
         double sd = 0.0;
         ASSERT_EQ(engine->EstimateDoubleBoundedMean(rows, median, sd, mode), TurnbullOk);
     }
-    const std::string golden = readBytes(std::string(BXR_TEST_DATA_DIR) + "/estimation/turnbull_golden.txt");
+    const std::string golden
+        = readBytes(std::string(BXR_TEST_DATA_DIR) + "/estimation/turnbull_golden.txt");
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(engine->trace(), golden);
 
     // The bid 75 was offered to nobody: it is listed with the loaded bids only.
     EXPECT_EQ(countOf(engine->trace(), "75.000"), 1u);
 
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("turnbull-" + std::to_string(::getpid()));
+    const std::filesystem::path folder
+        = std::filesystem::temp_directory_path() / ("turnbull-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(writeTurnbullTrace(folder.string(), engine->trace()));
     ASSERT_TRUE(writeTurnbullTrace(folder.string(), engine->trace())); // replaces
@@ -230,6 +238,13 @@ TEST_F(TurnbullEngineTest, TraceMatchesGoldenFile)
     EXPECT_FALSE(std::filesystem::exists(folder / "turnbull.txt.tmp"));
     std::filesystem::remove_all(folder);
     EXPECT_FALSE(writeTurnbullTrace(folder.string(), engine->trace()));
+
+    IsolatedProfile profile;
+    ASSERT_TRUE(writeTurnbullProgressFile(engine->trace()));
+    std::filesystem::path progress;
+    ASSERT_TRUE(toFsPath(GetProgressFileFolder() + "/turnbull.txt", progress));
+    EXPECT_EQ(progress.parent_path().parent_path(), profile.home() / "Bexoran");
+    EXPECT_EQ(readBytes(progress), golden);
 }
 
 // Answers whose middle interval ends with no mass: p = (1/2, 0, 1/2) after the first update.
@@ -302,8 +317,18 @@ TEST_F(TurnbullEngineTest, FailureCodes)
         {"60 bids", defaults, bids60, mixed, TurnbullCapacityExceeded, false},
         {"16385 records", defaults, bids4, tooMany, TurnbullCapacityExceeded, false},
         {"first bid not 0", defaults, {10.0, 100.0, 200.0}, mixed, TurnbullBidListInvalid, false},
-        {"duplicate bid", defaults, {0.0, 100.0, 100.0, 200.0}, mixed, TurnbullBidListInvalid, false},
-        {"descending bid", defaults, {0.0, 200.0, 100.0, 300.0}, mixed, TurnbullBidListInvalid, false},
+        {"duplicate bid",
+         defaults,
+         {0.0, 100.0, 100.0, 200.0},
+         mixed,
+         TurnbullBidListInvalid,
+         false},
+        {"descending bid",
+         defaults,
+         {0.0, 200.0, 100.0, 300.0},
+         mixed,
+         TurnbullBidListInvalid,
+         false},
         {"unknown kind", defaults, bids4, badKind, TurnbullAnswerInvalid, false},
         {"lower above upper", defaults, bids4, reversed, TurnbullAnswerInvalid, false},
         {"upper value on accepted", defaults, bids4, upperOnAccepted, TurnbullAnswerInvalid, false},
@@ -396,7 +421,8 @@ TEST_F(TurnbullEngineTest, MergedEmptyIntervalGivesHalfMedianAndZeroVariance)
         EXPECT_EQ(median.lower, 200.0);
         EXPECT_EQ(median.upper, 0.0);
     }
-    EXPECT_NE(engine->trace().find("\r\n中央値は次の値:              200.000\r\n"), std::string::npos);
+    EXPECT_NE(engine->trace().find("\r\n中央値は次の値:              200.000\r\n"),
+              std::string::npos);
     EXPECT_NE(engine->trace().find("平均の漸近分散:           0.000\r\n"), std::string::npos);
 
     std::array<TurnbullConfidenceRow, 3> rows;
@@ -430,9 +456,9 @@ TEST_F(TurnbullEngineTest, EndsBecomeBoundsAndRecordsAreRewritten)
     a.add(TurnbullAcceptedBoth, 100.0, 0.0, 2); // excluded: at the all-accepted bid
     a.add(TurnbullMixed, 100.0, 200.0, 4);      // becomes refused on 200
     a.add(TurnbullMixed, 200.0, 300.0, 4);
-    a.add(TurnbullMixed, 300.0, 400.0, 3);      // becomes accepted on 300
-    a.add(TurnbullRefusedBoth, 400.0, 0.0, 2);  // excluded: at the all-refused bid
-    a.add(TurnbullMixed, 100.0, 400.0, 1);      // excluded: spans both ends
+    a.add(TurnbullMixed, 300.0, 400.0, 3);     // becomes accepted on 300
+    a.add(TurnbullRefusedBoth, 400.0, 0.0, 2); // excluded: at the all-refused bid
+    a.add(TurnbullMixed, 100.0, 400.0, 1);     // excluded: spans both ends
     int used = 0;
     ASSERT_EQ(run(*engine, TurnbullSettings(), {0.0, 100.0, 200.0, 300.0, 400.0}, a, &used),
               TurnbullOk);

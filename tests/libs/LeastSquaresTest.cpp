@@ -117,7 +117,8 @@ TEST(LeastSquaresLibrary, MatchesRLinearModel)
         ASSERT_EQ(static_cast<int>(f.rows.size()), f.n);
         ASSERT_GT(f.n, 0);
         ASSERT_EQ(static_cast<int>(f.rows[0].size()), f.parameters + 1);
-        const double tolerance = c.tolerance > 0.0 ? c.tolerance : std::max(1e-9, 1e-14 * f.kappaUnit);
+        const double tolerance
+            = c.tolerance > 0.0 ? c.tolerance : std::max(1e-9, 1e-14 * f.kappaUnit);
         Problem p(f.rows, f.constant, f.scale);
         const std::vector<double> before = p.data;
         ASSERT_EQ(p.run(), 0);
@@ -162,12 +163,12 @@ TEST(LeastSquaresLibrary, ReproducesLongleyCertifiedValues)
         rows.push_back(v);
     }
     ASSERT_EQ(rows.size(), 16u);
-    const double estimates[] = {15.0618722713733,  -0.358191792925910E-01, -2.02022980381683,
-                                -1.03322686717359, -0.511041056535807E-01, 1829.15146461355,
-                                -3482258.63459582};
-    const double deviations[] = {84.9149257747669,  0.334910077722432E-01, 0.488399681651699,
-                                 0.214274163161675, 0.226073200069370,     455.478499142212,
-                                 890420.383607373};
+    const double estimates[]
+        = {15.0618722713733,       -0.358191792925910E-01, -2.02022980381683, -1.03322686717359,
+           -0.511041056535807E-01, 1829.15146461355,       -3482258.63459582};
+    const double deviations[]
+        = {84.9149257747669,  0.334910077722432E-01, 0.488399681651699, 0.214274163161675,
+           0.226073200069370, 455.478499142212,      890420.383607373};
     Problem p(rows, true, 1.0);
     ASSERT_EQ(p.run(), 0);
     const int c = 7;
@@ -187,9 +188,9 @@ TEST(LeastSquaresLibrary, ReproducesLongleyCertifiedValues)
 
 TEST(LeastSquaresLibrary, FailuresGiveStatusAndNoFigures)
 {
-    const std::vector<std::vector<double>> good = {
-        {1.0, 0.5, 2.0, 1.0}, {2.5, 1.5, 1.0, 1.0}, {2.0, 2.0, 3.5, 1.0},
-        {4.5, 3.0, 0.5, 1.0}, {4.0, 4.5, 2.5, 1.0}, {6.5, 5.0, 1.5, 1.0}};
+    const std::vector<std::vector<double>> good
+        = {{1.0, 0.5, 2.0, 1.0}, {2.5, 1.5, 1.0, 1.0}, {2.0, 2.0, 3.5, 1.0},
+           {4.5, 3.0, 0.5, 1.0}, {4.0, 4.5, 2.5, 1.0}, {6.5, 5.0, 1.5, 1.0}};
     struct Case
     {
         const char *name;
@@ -204,25 +205,34 @@ TEST(LeastSquaresLibrary, FailuresGiveStatusAndNoFigures)
         {"26 parameters", [](Problem &p) { p.options[0] = 26; }, 2},
         {"scale zero", [](Problem &p) { p.options[1] = 0.0; }, 2},
         {"negative scale", [](Problem &p) { p.options[1] = -1.0; }, 2},
-        {"value not finite", [](Problem &p) { p.data[3 * Stride + 2] = std::numeric_limits<double>::quiet_NaN(); }, 2},
+        {"value not finite",
+         [](Problem &p) { p.data[3 * Stride + 2] = std::numeric_limits<double>::quiet_NaN(); }, 2},
         {"rows equal to parameters", [](Problem &p) { p.data[0] = 3; }, 3},
         {"rows fewer than parameters", [](Problem &p) { p.data[0] = 2; }, 3},
-        {"column of zeros", [](Problem &p) {
+        {"column of zeros",
+         [](Problem &p) {
              for (int r = 1; r <= 6; ++r)
                  p.data[4 * Stride + r] = 0.0;
-         }, 1},
-        {"exact linear dependence", [](Problem &p) {
+         },
+         1},
+        {"exact linear dependence",
+         [](Problem &p) {
              for (int r = 1; r <= 6; ++r)
                  p.data[4 * Stride + r] = 2.0 * p.data[3 * Stride + r] - 1.0;
-         }, 1},
-        {"dependence within the rank tolerance", [](Problem &p) {
+         },
+         1},
+        {"dependence within the rank tolerance",
+         [](Problem &p) {
              for (int r = 1; r <= 6; ++r)
                  p.data[4 * Stride + r] = p.data[3 * Stride + r] * (1.0 + 1e-11 * r);
-         }, 1},
-        {"exact fit", [](Problem &p) {
+         },
+         1},
+        {"exact fit",
+         [](Problem &p) {
              for (int r = 1; r <= 6; ++r)
                  p.data[2 * Stride + r] = 3.0 * p.data[3 * Stride + r] + 2.0;
-         }, 4},
+         },
+         4},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

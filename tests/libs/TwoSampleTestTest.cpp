@@ -166,8 +166,8 @@ TEST(TwoSampleTestLibrary, BadInputLeavesEveryTestUndefined)
 
 TEST(TwoSampleTestLibrary, WritesProgressFileAtUtf8Path)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("bxr-two-sample-" + std::to_string(::getpid()));
+    const std::filesystem::path folder
+        = std::filesystem::temp_directory_path() / ("bxr-two-sample-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::string utf8Name;

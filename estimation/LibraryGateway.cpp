@@ -1,0 +1,153 @@
+#include "estimation/LibraryGateway.h"
+
+#include "common/AppServices.h"
+#include "common/PathText.h"
+#include "estimation/LibraryMessages.h"
+#include "estimation/LibraryMutex.h"
+#include "estimation/LibraryTitles.h"
+#include "platform/core/Cp932.h"
+#include "platform/core/FsPath.h"
+
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+#include <dlfcn.h>
+
+namespace {
+
+using ChiSquareFunction = void (*)(const double *, const int *, double *, int *);
+using LeastSquaresFunction = void (*)(const double *, const double *, double *);
+using TwoSampleTestFunction
+    = void (*)(const char *, const int *, const double *, const double *, double *);
+using NormalFunction = void (*)(const double *, double *);
+
+std::optional<std::string> g_folderOverride;
+
+std::string inFolder(std::string folder, const std::string &fileName)
+{
+    AddBackslash(folder);
+    return folder + fileName;
+}
+
+// One opened library, closed when the object goes.
+class OpenedLibrary
+{
+public:
+    OpenedLibrary() = default;
+    ~OpenedLibrary()
+    {
+        if (m_handle)
+            ::dlclose(m_handle);
+    }
+    OpenedLibrary(const OpenedLibrary &) = delete;
+    OpenedLibrary &operator=(const OpenedLibrary &) = delete;
+
+    // Opens <folder>/<title>.so; false after the load message.
+    bool open(const std::string &fileName)
+    {
+        const std::string folder = LibraryFolder();
+        std::filesystem::path path;
+        // Only an absolute path: a bare name would let the loader search for the file.
+        if (!folder.empty() && folder[0] == '/' && toFsPath(inFolder(folder, fileName), path))
+            m_handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!m_handle)
+            ShowLibraryLoadError(fileName);
+        return m_handle != nullptr;
+    }
+
+    // The export's address; null after the missing-function message.
+    void *find(const std::string &fileName, const std::string &exportName)
+    {
+        void *symbol = ::dlsym(m_handle, exportName.c_str());
+        if (!symbol)
+            ShowLibraryFunctionMissing(fileName, exportName);
+        return symbol;
+    }
+
+private:
+    void *m_handle = nullptr;
+};
+
+// Open, find, lock, call, release, close. Returns whether the call was made.
+template <typename Function, typename Call> bool callLibrary(const char *title, Call &&call)
+{
+    const std::string exportName = title;
+    const std::string fileName = exportName + ".so";
+    OpenedLibrary library;
+    if (!library.open(fileName))
+        return false;
+    void *symbol = library.find(fileName, exportName);
+    if (!symbol)
+        return false;
+    LibraryMutexHandle lock;
+    if (!LockLibraryMutex(lock, fileName)) {
+        ReleaseLibraryMutex(lock);
+        return false;
+    }
+    std::forward<Call>(call)(reinterpret_cast<Function>(symbol));
+    ReleaseLibraryMutex(lock);
+    return true;
+}
+
+} // namespace
+
+bool CallChiSquareLibrary(double statistic, int degreesOfFreedom, double &probability)
+{
+    int status = -1;
+    const bool made = callLibrary<ChiSquareFunction>(LibraryTitleChiSquare, [&](auto function) {
+        function(&statistic, &degreesOfFreedom, &probability, &status);
+    });
+    return made && status == 0;
+}
+
+bool CallLeastSquaresLibrary(const double *dataMatrix, const double *options, double *results)
+{
+    return callLibrary<LeastSquaresFunction>(
+        LibraryTitleLeastSquares, [&](auto function) { function(dataMatrix, options, results); });
+}
+
+bool CallTwoSampleTestLibrary(const std::string &progressFileName, const double *firstSample,
+                              const double *secondSample, double *results)
+{
+    // The library takes the file system's bytes; a path that has no UTF-8 form is not passed
+    // (length 0), so the library writes no progress file.
+    std::string path;
+    if (!cp932ToUtf8(BuildProgressFilePath(GetProgressFileFolder(), progressFileName), path))
+        path.clear();
+    const int length = static_cast<int>(path.size());
+    return callLibrary<TwoSampleTestFunction>(LibraryTitleTwoSampleTest, [&](auto function) {
+        function(path.c_str(), &length, firstSample, secondSample, results);
+    });
+}
+
+bool CallNormalLibrary(double value, double &probability)
+{
+    return callLibrary<NormalFunction>(LibraryTitleNormal,
+                                       [&](auto function) { function(&value, &probability); });
+}
+
+std::string BuildProgressFilePath(std::string folder, const std::string &fileName)
+{
+    return inFolder(std::move(folder), fileName);
+}
+
+std::string LibraryFolder()
+{
+    return g_folderOverride ? *g_folderOverride : GetProgramFolder();
+}
+
+ScopedLibraryFolder::ScopedLibraryFolder(std::string folder)
+    : m_previous(g_folderOverride.value_or(std::string()))
+    , m_hadPrevious(g_folderOverride.has_value())
+{
+    g_folderOverride = std::move(folder);
+}
+
+ScopedLibraryFolder::~ScopedLibraryFolder()
+{
+    if (m_hadPrevious)
+        g_folderOverride = m_previous;
+    else
+        g_folderOverride.reset();
+}
