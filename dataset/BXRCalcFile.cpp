@@ -66,18 +66,23 @@ int CBXRCalc::Load(const std::string &path)
     std::filesystem::path fsPath;
     std::string bytes;
     bool opened = false;
+    m_loadFailure.clear();
     const int error = toFsPath(path, fsPath) ? readWholeFile(fsPath, bytes, opened) : ENOENT;
     if (error != 0 && !opened)
         return 5;
     int code;
-    if (error != 0)
+    if (error != 0) {
         code = bytes.size() < ProbeBytes ? 4 : 6;
-    else if (bytes.compare(0, SignatureBytes, CurrentSignature) == 0)
+        m_loadFailure = "offset " + std::to_string(bytes.size()) + ": read error";
+    } else if (bytes.compare(0, SignatureBytes, CurrentSignature) == 0) {
         code = ReadCurrentEdition(bytes);
-    else if (bytes.compare(0, SignatureBytes, OldSignature) == 0)
+    } else if (bytes.compare(0, SignatureBytes, OldSignature) == 0) {
         code = ReadOldEdition(bytes);
-    else
+    } else {
         code = 4;
+    }
+    if (code == 4 && m_loadFailure.empty())
+        m_loadFailure = "signature: not a data-set file";
     if (code != 0) {
         NewDataSet();
         return code;
@@ -97,12 +102,17 @@ int CBXRCalc::LoadCurrentEdition(const std::string &path)
 
 int CBXRCalc::ReadCurrentEdition(std::string_view file)
 {
+    m_loadFailure.clear();
     Reset();
-    if (file.size() < SignatureBytes + VersionBytes)
+    if (file.size() < SignatureBytes + VersionBytes) {
+        m_loadFailure = "version: file ends early";
         return 4;
+    }
     m_fileVersion = std::string(file.substr(SignatureBytes, VersionBytes));
-    if (!IsSupportedVersion())
+    if (!IsSupportedVersion()) {
+        m_loadFailure = "version: not read by this program";
         return 8;
+    }
     Archive archive(file.substr(SignatureBytes + VersionBytes), SignatureBytes + VersionBytes);
     if (!Serialize(archive)) {
         m_loadFailure = archive.failure();
