@@ -1,6 +1,6 @@
 #include "common/AppServices.h"
 
-#include "app/BXRApp.h"
+#include "common/BXRApp.h"
 #include "platform/core/FsPath.h"
 #include "platform/core/KeyState.h"
 #include "platform/core/MessageService.h"
@@ -71,11 +71,14 @@ std::filesystem::path xdgDocumentsDir(const std::filesystem::path &home)
         if (value.compare(0, 5, "$HOME") == 0) {
             if (home.empty())
                 return {};
-            return std::filesystem::path(home.native() + value.substr(5));
+            value = home.native() + value.substr(5);
         }
-        if (!value.empty() && value[0] == '/')
-            return std::filesystem::path(value);
-        return {};
+        if (value.empty() || value[0] != '/')
+            return {};
+        // "$HOME/" is how the file says "no documents folder of its own".
+        while (value.size() > 1 && value.back() == '/')
+            value.pop_back();
+        return std::filesystem::path(value);
     }
     return {};
 }
@@ -133,8 +136,12 @@ bool WriteAppProfileString(const char *section, const char *entry, const char *v
 {
     if (CBXRApp *app = CBXRApp::current())
         return app->WriteProfileString(section, entry, value);
-    return section != nullptr && entry != nullptr && value != nullptr
-           && fallbackStore().writeString(section, entry, value);
+    if (section == nullptr || entry == nullptr)
+        return false;
+    ProfileStore store = fallbackStore();
+    if (value == nullptr)
+        return !store.hasEntry(section, entry) || store.removeEntry(section, entry);
+    return store.writeString(section, entry, value);
 }
 
 std::string BuildFileErrorMessage(const std::string &fileName, int operation, int cause)
@@ -303,7 +310,8 @@ FileVersionInfo::FileVersionInfo(const char *path)
 
 void FileVersionInfo::SetPath(const std::string &path)
 {
-    m_path = path.substr(0, 260);
+    // No length limit: a program folder may lie deeper than the old 260 bytes.
+    m_path = path;
 }
 
 int FileVersionInfo::Load()

@@ -15,7 +15,8 @@
 int GetAppProfileInt(const char *section, const char *entry, int defaultValue);
 // The stored text, or `defaultValue` (null reads as empty) when missing or holding an integer.
 std::string GetAppProfileString(const char *section, const char *entry, const char *defaultValue);
-// True when written.
+// True when written. WriteAppProfileString with a null value removes the entry (true when it
+// is gone).
 bool WriteAppProfileInt(const char *section, const char *entry, int value);
 bool WriteAppProfileString(const char *section, const char *entry, const char *value);
 
@@ -111,7 +112,7 @@ class FileVersionInfo
 {
 public:
     FileVersionInfo() = default;
-    // Copies at most 260 bytes of the path and loads its version.
+    // Copies the path (code page 932, any length) and loads its version.
     explicit FileVersionInfo(const char *path);
 
     // Non-zero when version information was found for the path.

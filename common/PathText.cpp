@@ -238,8 +238,12 @@ bool ParseDecimal(const std::string &text, double &value)
     bool inFraction = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == ',')
+        if (c == ',') {
+            // A comma of the fraction still takes its decimal place, as a zero: 0.1,5 is 0.105.
+            if (inFraction)
+                digits += '0';
             continue;
+        }
         if (c == '.' && !inFraction) {
             inFraction = true;
             digits += '.';

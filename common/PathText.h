@@ -49,8 +49,9 @@ std::string RemovePathExtension(const std::string &path);
 // An optional leading '-' then ParseUnsigned; false (value untouched) when that refuses or the
 // magnitude does not fit an int ("-2147483648" is INT_MIN). No '+'.
 [[nodiscard]] bool ParseInt(const std::string &text, int &value);
-// Optional '+' or '-', integer digits (commas skipped), optional '.' and fraction digits (commas
-// skipped), at least one digit; the value is the correctly rounded double of the digits read.
+// Optional '+' or '-', integer digits (commas skipped), optional '.' and fraction digits, at least
+// one digit; a comma in the fraction is skipped but still takes its decimal place (0.1,5 is
+// 0.105). The value is the correctly rounded double of the digits read.
 // False, with `value` 0, for anything else and for a magnitude beyond the double range.
 [[nodiscard]] bool ParseDecimal(const std::string &text, double &value);
 // Hexadecimal digits, also full-width 0-9, A-F, a-f. False for no text or an empty text (value

@@ -166,8 +166,9 @@ public:
     // Deviations about the caller's mean, with divisor n - 1 (sample; NaN for one value) and n.
     static bool CalcStdDev(const std::vector<double> &x, double mean, double &sampleSd,
                            double &populationSd);
-    // Pearson correlation over the elements of x; false also when y is shorter than x. A
-    // constant array gives NaN.
+    // Correlation over the elements of x, about the mean of x and the mean of the whole of y
+    // (Pearson's coefficient when both have one length); false also when y is shorter than x.
+    // A constant array gives NaN.
     static bool CalcCorrelation(const std::vector<double> &x, const std::vector<double> &y,
                                 double &r);
     // Every element becomes (x - a) / b.
@@ -299,8 +300,8 @@ public:
 
     // Change detection. TakeChecksums stores the four check values and the exact snapshot of
     // what they were fed; IsModified is true when either differs now (never before the first
-    // reset). The locked word, the editable flag, the tuning values, the file path and version
-    // and the time of day of the dates do not enter.
+    // reset; the wait cursor shows while it runs). The locked word, the editable flag, the tuning
+    // values, the file path and version and the time of day of the dates do not enter.
     void TakeChecksums();
     bool IsModified() const;
     double GetOverviewChecksum() const { return overviewChecksum(nullptr); }

@@ -2,6 +2,7 @@
 #include "dataset/BXRCalc.h"
 
 #include "dataset/ChecksumFeed.h"
+#include "platform/core/WaitCursor.h"
 
 #include <cstring>
 
@@ -115,6 +116,8 @@ bool CBXRCalc::IsModified() const
 {
     if (m_initialised == 0)
         return false;
+    // A pass over every respondent value can take a moment.
+    const CWaitCursor wait;
     // Part by part, so that a changed overview needs no pass over the respondents' values. The
     // check values are compared by their bits: content that is equal down to the snapshot gives
     // the same bits, while a NaN among the numbers would never compare equal.

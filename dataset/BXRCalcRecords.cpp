@@ -206,8 +206,8 @@ bool CBXRCalc::CalcCorrelation(const std::vector<double> &x, const std::vector<d
     double yMean = 0.0;
     double lo = 0.0;
     double hi = 0.0;
-    const std::vector<double> yHead(y.begin(), y.begin() + static_cast<long>(n));
-    if (!CalcMeanMinMax(x, xMean, lo, hi) || !CalcMeanMinMax(yHead, yMean, lo, hi))
+    // The mean of y is that of the whole array, also when it holds more elements than x.
+    if (!CalcMeanMinMax(x, xMean, lo, hi) || !CalcMeanMinMax(y, yMean, lo, hi))
         return false;
     double sxy = 0.0;
     double sxx = 0.0;

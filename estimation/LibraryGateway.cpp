@@ -21,6 +21,9 @@ using LeastSquaresFunction = void (*)(const double *, const double *, double *);
 using TwoSampleTestFunction
     = void (*)(const char *, const int *, const double *, const double *, double *);
 using NormalFunction = void (*)(const double *, double *);
+using FitFunction = void (*)(const char *, int, const char *, int, const double *, const double *,
+                             const double *, double *);
+using ModelMeanFunction = void (*)(const double *, double *);
 
 std::optional<std::string> g_folderOverride;
 
@@ -90,6 +93,27 @@ template <typename Function, typename Call> bool callLibrary(const char *title, 
     return true;
 }
 
+// The full path of a progress file as the libraries take it: the file system's bytes (UTF-8). A
+// path that has no UTF-8 form is not passed (empty), so the library writes no progress file.
+std::string progressFilePathForLibrary(const std::string &progressFileName)
+{
+    std::string path;
+    if (!cp932ToUtf8(BuildProgressFilePath(GetProgressFileFolder(), progressFileName), path))
+        path.clear();
+    return path;
+}
+
+bool callFitLibrary(const char *title, const std::string &progressFileName,
+                    const std::string &nameBuffer, const double *dataMatrix,
+                    const double *initialValues, const double *options, double *results)
+{
+    const std::string path = progressFilePathForLibrary(progressFileName);
+    return callLibrary<FitFunction>(title, [&](auto function) {
+        function(path.c_str(), static_cast<int>(path.size()), nameBuffer.data(),
+                 static_cast<int>(nameBuffer.size()), dataMatrix, initialValues, options, results);
+    });
+}
+
 } // namespace
 
 bool CallChiSquareLibrary(double statistic, int degreesOfFreedom, double &probability)
@@ -110,15 +134,48 @@ bool CallLeastSquaresLibrary(const double *dataMatrix, const double *options, do
 bool CallTwoSampleTestLibrary(const std::string &progressFileName, const double *firstSample,
                               const double *secondSample, double *results)
 {
-    // The library takes the file system's bytes; a path that has no UTF-8 form is not passed
-    // (length 0), so the library writes no progress file.
-    std::string path;
-    if (!cp932ToUtf8(BuildProgressFilePath(GetProgressFileFolder(), progressFileName), path))
-        path.clear();
+    const std::string path = progressFilePathForLibrary(progressFileName);
     const int length = static_cast<int>(path.size());
     return callLibrary<TwoSampleTestFunction>(LibraryTitleTwoSampleTest, [&](auto function) {
         function(path.c_str(), &length, firstSample, secondSample, results);
     });
+}
+
+bool CallLogitLibrary(const std::string &progressFileName, const std::string &nameBuffer,
+                      const double *dataMatrix, const double *initialValues, const double *options,
+                      double *results)
+{
+    return callFitLibrary(LibraryTitleLogit, progressFileName, nameBuffer, dataMatrix,
+                          initialValues, options, results);
+}
+
+bool CallTobitLibrary(const std::string &progressFileName, const std::string &nameBuffer,
+                      const double *dataMatrix, const double *initialValues, const double *options,
+                      double *results)
+{
+    return callFitLibrary(LibraryTitleTobit, progressFileName, nameBuffer, dataMatrix,
+                          initialValues, options, results);
+}
+
+bool CallWeibullLibrary(int variant, const std::string &progressFileName,
+                        const std::string &nameBuffer, const double *dataMatrix,
+                        const double *initialValues, const double *options, double *results)
+{
+    return callFitLibrary(variant != 0 ? LibraryTitleWeibull1 : LibraryTitleWeibull2,
+                          progressFileName, nameBuffer, dataMatrix, initialValues, options,
+                          results);
+}
+
+bool CallLogisticWtpLibrary(const double *request, double *results)
+{
+    return callLibrary<ModelMeanFunction>(LibraryTitleLogisticWtp,
+                                          [&](auto function) { function(request, results); });
+}
+
+bool CallWeibullWtpLibrary(const double *request, double *results)
+{
+    return callLibrary<ModelMeanFunction>(LibraryTitleWeibullWtp,
+                                          [&](auto function) { function(request, results); });
 }
 
 bool CallNormalLibrary(double value, double &probability)

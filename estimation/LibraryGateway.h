@@ -29,6 +29,31 @@ inline constexpr const char TwoSampleTestProgressFileName[] = "BxrTwoSampleTest.
                                             const double *firstSample, const double *secondSample,
                                             double *results);
 
+// Maximum-likelihood fits: progressFileName is the file name in the progress-file folder
+// ("logit.txt", "logistic.txt", "tobit.txt", "weibull.txt"); nameBuffer the 1200 bytes of
+// MakeLibraryNameBuffer (output/LibraryNameBlock.h), names in the order of the fit's parameters;
+// dataMatrix of 560028 cells (LibraryDataMatrix.h), initialValues and options of 41 cells,
+// results of 201 cells, whose cell 0 receives the fit's status (0 success, 10, 20 to 25).
+[[nodiscard]] bool CallLogitLibrary(const std::string &progressFileName,
+                                    const std::string &nameBuffer, const double *dataMatrix,
+                                    const double *initialValues, const double *options,
+                                    double *results);
+[[nodiscard]] bool CallTobitLibrary(const std::string &progressFileName,
+                                    const std::string &nameBuffer, const double *dataMatrix,
+                                    const double *initialValues, const double *options,
+                                    double *results);
+// The first Weibull library (the defining formula) when variant is non-zero, the second (the
+// linearised form) when it is 0; arguments as CallLogitLibrary.
+[[nodiscard]] bool CallWeibullLibrary(int variant, const std::string &progressFileName,
+                                      const std::string &nameBuffer, const double *dataMatrix,
+                                      const double *initialValues, const double *options,
+                                      double *results);
+
+// Means of fitted models: request of 6 cells; results of 4 cells (logistic) or 6 (Weibull),
+// cell 0 the status (0, 1, 2, 9, 10, 100, 101, 102).
+[[nodiscard]] bool CallLogisticWtpLibrary(const double *request, double *results);
+[[nodiscard]] bool CallWeibullWtpLibrary(const double *request, double *results);
+
 // Normal distribution: probability receives the library's two-sided tail probability of value.
 [[nodiscard]] bool CallNormalLibrary(double value, double &probability);
 

@@ -19,10 +19,10 @@ class LogitModel final : public FitModel
 {
 public:
     LogitModel(AnswerRows rows, int scaledIndex, double scale)
-        : m_likelihood(AcceptanceCurve::Logistic, std::move(rows)), m_scaledIndex(scaledIndex),
-          m_scale(scale)
-    {
-    }
+        : m_likelihood(AcceptanceCurve::Logistic, std::move(rows))
+        , m_scaledIndex(scaledIndex)
+        , m_scale(scale)
+    {}
 
     int parameterCount() const override { return m_likelihood.parameterCount(); }
     int usedRows() const override { return m_likelihood.rowCount(); }
@@ -182,17 +182,17 @@ void BxrLogit(const char *progressPath, int progressPathLength, const char *name
     const FitCall call{progressPath, progressPathLength, nameBlock, nameBlockLength,
                        dataMatrix,   initialValues,      options,   results};
     const bool logitModel = options && options[8] == 2.0;
-    const char *title = logitModel ? "ロジットモデル　推定の途中経過"
-                                   : "ロジスティック回帰　推定の途中経過";
+    const char *title
+        = logitModel ? "ロジットモデル　推定の途中経過" : "ロジスティック回帰　推定の途中経過";
     if (options && options[7] == 1.0) {
         performFit(call, title, 8, buildInterval);
         return;
     }
     if (options && options[7] != 0.0) {
-        performFit(call, title, 8, [](const FitOptions &, const DataMatrix &, const double *,
-                                      std::unique_ptr<FitModel> &, Eigen::VectorXd &) {
-            return static_cast<int>(FitTooFewRows);
-        });
+        performFit(call, title, 8,
+                   [](const FitOptions &, const DataMatrix &, const double *,
+                      std::unique_ptr<FitModel> &,
+                      Eigen::VectorXd &) { return static_cast<int>(FitTooFewRows); });
         return;
     }
     performFit(call, title, 8, buildBinary, finishBinary);

@@ -35,7 +35,7 @@
 // constant there is no constant parameter. Status 25 also for malformed options (P outside 1 to
 // 40, explanatory columns beyond column 27, cell 7 neither 0.0 nor 1.0) and fewer usable rows
 // than parameters. On a non-zero status only cell 0 is written. Nothing is thrown.
-extern "C" __attribute__((visibility("default"))) void BxrLogit(
-    const char *progressPath, int progressPathLength, const char *nameBlock,
-    int nameBlockLength, const double *dataMatrix, const double *initialValues,
-    const double *options, double *results);
+extern "C" __attribute__((visibility("default"))) void
+BxrLogit(const char *progressPath, int progressPathLength, const char *nameBlock,
+         int nameBlockLength, const double *dataMatrix, const double *initialValues,
+         const double *options, double *results);

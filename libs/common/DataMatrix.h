@@ -12,7 +12,9 @@ class DataMatrix
 {
 public:
     // Does not own `cells`, which must hold DataMatrixCells doubles.
-    explicit DataMatrix(const double *cells) : m_cells(cells) {}
+    explicit DataMatrix(const double *cells)
+        : m_cells(cells)
+    {}
 
     // The row count as cell 0 gives it; -1 when the cell is not a whole number from 0 to
     // DataMatrixMaxRows.

@@ -4,6 +4,9 @@
 #include "libs/common/FitStatus.h"
 #include "libs/common/ProgressFile.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 int fit(const FitCall &call, const char *title, int firstEstimateCell, const FitBuilder &build,
@@ -24,14 +27,19 @@ int fit(const FitCall &call, const char *title, int firstEstimateCell, const Fit
     int status = data.rowCount() < 0 ? FitTooFewRows
                                      : build(options, data, call.initialValues, model, start);
     writeProgressHead(progress, title, model ? model->usedRows() : 0, names);
+    // The results are assembled aside and handed over only when the whole fit, progress file
+    // included, succeeded.
+    std::vector<double> results(call.results, call.results + FitResultCells);
     Eigen::VectorXd estimate;
-    if (status == FitOk) {
-        status = runFit(*model, start, options, progress, firstEstimateCell, call.results,
+    if (status == FitOk)
+        status = runFit(*model, start, options, progress, firstEstimateCell, results.data(),
                         &estimate);
-    }
     if (status == FitOk && finish)
-        finish(*model, estimate, call.results[3], call.results);
-    return finishProgress(progress, status);
+        finish(*model, estimate, results[3], results.data());
+    status = finishProgress(progress, status);
+    if (status == FitOk)
+        std::copy(results.begin() + 1, results.end(), call.results + 1);
+    return status;
 }
 
 } // namespace

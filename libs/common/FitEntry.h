@@ -28,8 +28,8 @@ struct FitCall
 // and the initial values; returns 0, or the status that ends the fit (25 for a request that
 // does not fit the data matrix).
 using FitBuilder = std::function<int(const FitOptions &options, const DataMatrix &data,
-                                     const double *initialValues,
-                                     std::unique_ptr<FitModel> &model, Eigen::VectorXd &start)>;
+                                     const double *initialValues, std::unique_ptr<FitModel> &model,
+                                     Eigen::VectorXd &start)>;
 
 // Fills further result cells after a successful fit, from the model and its working estimate.
 using FitFinisher = std::function<void(const FitModel &model, const Eigen::VectorXd &estimate,

@@ -103,9 +103,9 @@ RowTerms weibullRow(AnswerKind kind, double a, double b)
 } // namespace
 
 IndexLikelihood::IndexLikelihood(AcceptanceCurve curve, AnswerRows rows)
-    : m_curve(curve), m_rows(std::move(rows))
-{
-}
+    : m_curve(curve)
+    , m_rows(std::move(rows))
+{}
 
 bool IndexLikelihood::evaluate(const Eigen::VectorXd &lambda, double &value,
                                Eigen::VectorXd *gradient, Eigen::MatrixXd *hessian) const
@@ -132,7 +132,7 @@ bool IndexLikelihood::evaluate(const Eigen::VectorXd &lambda, double &value,
         const AnswerKind kind = m_rows.kinds[static_cast<std::size_t>(i)];
         const double b = kind == AnswerKind::Between ? u2(i) : 0.0;
         const RowTerms t = m_curve == AcceptanceCurve::Logistic ? logisticRow(kind, u1(i), b)
-                                                                 : weibullRow(kind, u1(i), b);
+                                                                : weibullRow(kind, u1(i), b);
         sum += t.value;
         if (derivatives) {
             d1(i) = t.d1;

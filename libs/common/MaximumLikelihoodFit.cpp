@@ -64,7 +64,8 @@ std::vector<std::string> readNameBlock(const char *block, int length, int count)
         if (begin >= length)
             break;
         const int end = std::min(begin + NameBytes, length);
-        // A trail byte of code page 932 is never a blank, so trimming blanks keeps characters whole.
+        // A trail byte of code page 932 is never a blank, so trimming blanks keeps characters
+        // whole.
         int last = end;
         while (last > begin && (block[last - 1] == ' ' || block[last - 1] == '\0'))
             --last;

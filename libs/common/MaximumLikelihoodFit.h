@@ -12,15 +12,15 @@ class ProgressFile;
 // The option cells shared by the maximum-likelihood fits (41 cells; 7 and 8 only for logit).
 struct FitOptions
 {
-    int parameterCount = 0;    // cell 0
-    double scale = 1.0;        // cell 1: divisor of the explained variable or of the bid columns
-    int iterationLimit = 0;    // cell 2
-    double flag = 0.0;         // cell 3: tobit and Weibull 1.0 sigma unsquared, 0.0 squared
-    bool constant = true;      // cell 4
-    double rhoMin = 1e-7;      // cell 5
-    double dinvLim = 1e-11;    // cell 6
-    double coding = 0.0;       // cell 7
-    double caller = 0.0;       // cell 8
+    int parameterCount = 0; // cell 0
+    double scale = 1.0;     // cell 1: divisor of the explained variable or of the bid columns
+    int iterationLimit = 0; // cell 2
+    double flag = 0.0;      // cell 3: tobit and Weibull 1.0 sigma unsquared, 0.0 squared
+    bool constant = true;   // cell 4
+    double rhoMin = 1e-7;   // cell 5
+    double dinvLim = 1e-11; // cell 6
+    double coding = 0.0;    // cell 7
+    double caller = 0.0;    // cell 8
 };
 
 inline constexpr int MaxFitParameters = 40;

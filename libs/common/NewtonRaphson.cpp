@@ -15,6 +15,42 @@ double roundingAllowance(double logLikelihood)
     return 1e-12 * (1.0 + std::fabs(logLikelihood));
 }
 
+// The Newton step (-H)^-1 g where -H is positive definite. Elsewhere (away from the maximum,
+// where the log-likelihood is not concave) -H scaled to a unit diagonal is given a growing
+// ridge until it is, so that the step still points uphill and step halving can succeed;
+// `damped` tells which. `newtonDecrement` is g' (-H)^-1 g with the undamped inverse, near 0
+// at any stationary point, maximum or not. False when -H cannot be inverted within the pivot
+// limit, or no ridge up to 1e12 helps.
+bool ascentStep(const Eigen::MatrixXd &hessian, const Eigen::VectorXd &gradient, double pivotLimit,
+                Eigen::VectorXd &step, bool &damped, double &newtonDecrement)
+{
+    Eigen::MatrixXd inverse;
+    if (!invertWithPivotLimit(-hessian, pivotLimit, inverse))
+        return false;
+    newtonDecrement = gradient.dot(inverse * gradient);
+    const Eigen::Index n = hessian.rows();
+    Eigen::VectorXd d(n);
+    for (Eigen::Index i = 0; i < n; ++i) {
+        const double diagonal = std::fabs(hessian(i, i));
+        d(i) = diagonal > 0.0 && std::isfinite(diagonal) ? 1.0 / std::sqrt(diagonal) : 1.0;
+    }
+    const Eigen::MatrixXd scaled = -(d.asDiagonal() * hessian * d.asDiagonal());
+    const Eigen::VectorXd g = d.asDiagonal() * gradient;
+    damped = false;
+    for (double ridge = 0.0; ridge <= 1e12; ridge = ridge == 0.0 ? 1e-4 : ridge * 10.0) {
+        Eigen::MatrixXd m = scaled;
+        m.diagonal().array() += ridge;
+        const Eigen::LLT<Eigen::MatrixXd> llt(m);
+        if (llt.info() == Eigen::Success) {
+            damped = ridge > 0.0;
+            step = damped ? Eigen::VectorXd(d.asDiagonal() * llt.solve(g))
+                          : Eigen::VectorXd(inverse * gradient);
+            return step.allFinite();
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool invertWithPivotLimit(const Eigen::MatrixXd &a, double pivotLimit, Eigen::MatrixXd &inverse)
@@ -81,12 +117,17 @@ NewtonOutcome maximiseLogLikelihood(const LogLikelihood &f, const Eigen::VectorX
             out.status = FitIterationLimit;
             return out;
         }
-        if (!invertWithPivotLimit(-hessian, settings.pivotLimit, inverse)) {
+        bool damped = false;
+        double newtonDecrement = 0.0;
+        Eigen::VectorXd step;
+        if (!ascentStep(hessian, gradient, settings.pivotLimit, step, damped, newtonDecrement)) {
             out.status = FitInverseFailed;
             return out;
         }
-        const Eigen::VectorXd step = inverse * gradient;
-        const double decrement = gradient.dot(step);
+        // At a saddle point the gradient vanishes too: the fit stops there and the variance
+        // check below reports it.
+        const bool lastStep = std::fabs(newtonDecrement) <= settings.rhoMin
+                              && gradient.dot(step) <= settings.rhoMin;
 
         Eigen::VectorXd trial;
         double factor = 1.0;
@@ -94,8 +135,10 @@ NewtonOutcome maximiseLogLikelihood(const LogLikelihood &f, const Eigen::VectorX
         for (int h = 0; h <= MaxHalvings; ++h, factor *= 0.5) {
             trial = u + factor * step;
             double trialLl = 0.0;
-            if (f.evaluate(trial, trialLl, nullptr, nullptr)
-                && trialLl >= ll - roundingAllowance(ll)) {
+            if (!f.evaluate(trial, trialLl, nullptr, nullptr))
+                continue;
+            if (trialLl >= ll
+                || (h == 0 && lastStep && !damped && trialLl >= ll - roundingAllowance(ll))) {
                 accepted = true;
                 break;
             }
@@ -112,7 +155,7 @@ NewtonOutcome maximiseLogLikelihood(const LogLikelihood &f, const Eigen::VectorX
         out.iterations = iteration;
         if (observe)
             observe(iteration, ll, u);
-        if (std::fabs(decrement) <= settings.rhoMin)
+        if (lastStep)
             break;
     }
 

@@ -32,26 +32,26 @@ struct NewtonSettings
 
 struct NewtonOutcome
 {
-    int status = 0;         // a FitStatus
-    int iterations = 0;     // Newton steps taken
+    int status = 0;     // a FitStatus
+    int iterations = 0; // Newton steps taken
     double logLikelihood = 0.0;
     Eigen::VectorXd estimate;
     Eigen::MatrixXd covariance; // inverse of the information matrix at the estimate
 };
 
 // Called with iteration 0 for the start and after every accepted step.
-using NewtonObserver = std::function<void(int iteration, double logLikelihood,
-                                          const Eigen::VectorXd &u)>;
+using NewtonObserver
+    = std::function<void(int iteration, double logLikelihood, const Eigen::VectorXd &u)>;
 
 // Newton-Raphson maximisation with step halving whenever a step lowers the log-likelihood.
-// Statuses: 0 converged; 20 the start or an accepted point has a non-finite log-likelihood or
-// derivatives; 21 iteration limit reached; 22 forty halvings found no rise; 23 the information
-// matrix could not be inverted within the pivot limit; 24 a variance at the estimate is not
-// positive (a saddle point or a minimum). estimate, covariance and logLikelihood are meaningful
-// only with status 0.
+// Where the log-likelihood is not concave the Hessian is given a ridge (Levenberg-Marquardt)
+// so that the step points uphill. Statuses: 0 converged; 20 the start or an accepted point has a
+// non-finite log-likelihood or derivatives; 21 iteration limit reached; 22 forty halvings found no
+// rise; 23 the negative Hessian could not be inverted within the pivot limit; 24 a variance at the
+// estimate is not positive (a saddle point or a minimum). estimate, covariance and logLikelihood
+// are meaningful only with status 0.
 NewtonOutcome maximiseLogLikelihood(const LogLikelihood &f, const Eigen::VectorXd &start,
-                                    const NewtonSettings &settings,
-                                    const NewtonObserver &observe);
+                                    const NewtonSettings &settings, const NewtonObserver &observe);
 
 // Inverse of the symmetric matrix a by Gauss-Jordan elimination with partial pivoting, applied
 // to a scaled to a unit diagonal (so that the pivot limit does not depend on the units of the

@@ -22,9 +22,10 @@ bool CanTakeFocus(QWidget *window);
 // The control id of a widget (its "ctrlId" property), or -1 when it has none.
 int GetControlId(const QWidget *widget);
 // The help context of the control under the point (x low 16 bits, y high 16 bits, unsigned, in
-// the parent's coordinates): the visible descendants are searched topmost first (edges included,
-// right edge = left + width); the first whose id is in `ids` gives the id, remapped by the first
-// matching (from, to) pair of `remap`. Result (baseId << 16) | id; baseId itself when no listed
-// control is under the point; -1 when the parent has no child widget.
+// the parent's coordinates). The visible descendants are searched topmost first, a control
+// inside a container before the container, edges included (right edge = left + width); the
+// first whose id is in `ids` gives the id, remapped by the first matching (from, to) pair of
+// `remapPairs`. Result (baseId << 16) | id; baseId itself when no listed control is under the
+// point; -1 when the parent has no child widget.
 int FindChildAtPoint(const QWidget *parent, int baseId, std::uint32_t packedPoint, const int *ids,
                      int idCount, const int *remapPairs, int pairCount);

@@ -4,6 +4,7 @@
 #include "common/AppServices.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/IsolatedProfile.h"
+#include "tests/support/RecordingBusyIndicator.h"
 
 #include <gtest/gtest.h>
 
@@ -376,6 +377,18 @@ TEST_F(ChangeDetection, TuningValuesDoNotEnter)
     EXPECT_EQ(first.GetWtpChecksum(), second.GetWtpChecksum());
     EXPECT_EQ(first.GetAttributesChecksum(), second.GetAttributesChecksum());
     EXPECT_EQ(first.GetPopulationsChecksum(), second.GetPopulationsChecksum());
+}
+
+TEST_F(ChangeDetection, TheCheckShowsTheWaitCursor)
+{
+    RecordingBusyIndicator busy;
+    CBXRCalc calc;
+    EXPECT_FALSE(calc.IsModified());
+    EXPECT_TRUE(busy.changes.empty()); // an uninitialised data set needs no pass
+    fill(calc, Twice);
+    busy.changes.clear();
+    EXPECT_FALSE(calc.IsModified());
+    EXPECT_EQ(busy.changes, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ChangeDetection, ConstructedDataSetIsNeverModified)

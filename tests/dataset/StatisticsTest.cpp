@@ -62,7 +62,7 @@ void expectClose(double actual, double expected, const char *what)
 TEST(Statistics, AgreeWithPythonStatistics)
 {
     const std::vector<Reference> cases = readReferences();
-    ASSERT_EQ(cases.size(), 7u);
+    ASSERT_EQ(cases.size(), 8u);
     for (const Reference &c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<double> &x = c.values.at("x");

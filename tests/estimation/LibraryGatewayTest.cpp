@@ -2,12 +2,15 @@
 #include "estimation/LibraryDataMatrix.h"
 #include "estimation/LibraryGateway.h"
 #include "estimation/LibraryMutex.h"
+#include "output/LibraryNameBlock.h"
 #include "platform/core/FsPath.h"
 #include "tests/estimation/GatewayTestEnvironment.h"
+#include "tests/libs/FitFixture.h"
 #include "tests/support/ScriptedMessageService.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -181,4 +184,127 @@ TEST(LibraryGateway, TwoSampleTestWritesItsProgressFile)
     ASSERT_TRUE(in.good()) << path;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes.rfind("平均値の差の検定\r\n", 0), 0u);
+}
+
+namespace {
+
+std::string readProgressFile(const char *name)
+{
+    std::filesystem::path path;
+    if (!toFsPath(BuildProgressFilePath(GetProgressFileFolder(), name), path))
+        return {};
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+LibraryDataMatrix matrixOf(const FitFixture &fx)
+{
+    LibraryDataMatrix matrix;
+    const std::vector<double> cells = buildDataMatrix(fx.rows);
+    std::copy(cells.begin(), cells.end(), matrix.data());
+    return matrix;
+}
+
+std::vector<double> cells41(const std::vector<double> &values)
+{
+    std::vector<double> out(41, 0.0);
+    std::copy(values.begin(), values.end(), out.begin());
+    return out;
+}
+
+} // namespace
+
+TEST(LibraryGateway, CallsTheFittingLibraries)
+{
+    GatewayTestEnvironment env;
+    ScriptedMessageService messages;
+    struct Case
+    {
+        const char *name;
+        const char *fixture;
+        const char *progressFile;
+        int variant; // -1 logit, -2 tobit, otherwise the Weibull variant
+        int firstEstimate;
+        const char *title; // first line of the progress file
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"logit",
+         "logistic_single.txt",
+         "logistic.txt",
+         -1,
+         8,
+         "ロジスティック回帰　推定の途中経過\r\n",
+         {"提示額", "定数項"}},
+        {"tobit",
+         "tobit.txt",
+         "tobit.txt",
+         -2,
+         5,
+         "トビットモデル　推定の途中経過\r\n",
+         {"シグマ", "x1", "x2", "定数項"}},
+        {"Weibull variant 1",
+         "weibull_single.txt",
+         "weibull.txt",
+         1,
+         5,
+         "ワイブル回帰(定義式利用)　推定の途中経過\r\n",
+         {"シグマ", "定数項"}},
+        {"Weibull variant 0",
+         "weibull_single.txt",
+         "weibull.txt",
+         0,
+         5,
+         "ワイブル回帰(線形化関数利用)　推定の途中経過\r\n",
+         {"シグマ", "定数項"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FitFixture fx;
+        std::string error;
+        ASSERT_TRUE(loadFitFixture(c.fixture, fx, error)) << error;
+        const LibraryDataMatrix matrix = matrixOf(fx);
+        const std::string names = MakeLibraryNameBuffer(c.names);
+        const std::vector<double> initial = cells41(fx["initial"]),
+                                  options = cells41(fx["options"]);
+        std::vector<double> results(201, 0.0);
+        bool made = false;
+        if (c.variant == -1)
+            made = CallLogitLibrary(c.progressFile, names, matrix.data(), initial.data(),
+                                    options.data(), results.data());
+        else if (c.variant == -2)
+            made = CallTobitLibrary(c.progressFile, names, matrix.data(), initial.data(),
+                                    options.data(), results.data());
+        else
+            made = CallWeibullLibrary(c.variant, c.progressFile, names, matrix.data(),
+                                      initial.data(), options.data(), results.data());
+        ASSERT_TRUE(made);
+        ASSERT_EQ(results[0], 0.0);
+        const std::vector<double> &est = fx["estimate"];
+        for (std::size_t i = 0; i < est.size(); ++i)
+            EXPECT_NEAR(results[c.firstEstimate + i] / est[i], 1.0, 1e-6) << "estimate " << i;
+        EXPECT_EQ(readProgressFile(c.progressFile).rfind(c.title, 0), 0u);
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST(LibraryGateway, CallsTheMeanLibraries)
+{
+    GatewayTestEnvironment env;
+    ScriptedMessageService messages;
+    const double b = -0.001, c = 2.5;
+    const std::vector<double> logistic = {b, c, 5000.0, 0.0, 1000.0, 0.0};
+    std::vector<double> results(4, 0.0);
+    ASSERT_TRUE(CallLogisticWtpLibrary(logistic.data(), results.data()));
+    EXPECT_EQ(results[0], 0.0);
+    EXPECT_NEAR(results[1] / (std::log1p(std::exp(c)) / -b), 1.0, 1e-13);
+    EXPECT_NEAR(results[2] / (-c / b), 1.0, 1e-13);
+
+    const double s = 0.7, m = 8.0;
+    const std::vector<double> weibull = {s, m, 5000.0, 0.0, 1000.0, 0.0};
+    std::vector<double> wResults(6, 0.0);
+    ASSERT_TRUE(CallWeibullWtpLibrary(weibull.data(), wResults.data()));
+    EXPECT_EQ(wResults[0], 0.0);
+    EXPECT_NEAR(wResults[1] / (std::exp(m) * std::tgamma(1.0 + s)), 1.0, 1e-13);
+    EXPECT_TRUE(messages.shown().empty());
 }

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <stdlib.h>
+
 namespace {
 
 bool parseNumbers(std::istringstream &in, std::vector<double> &out)
@@ -101,8 +103,8 @@ std::string blankNameBlock()
 }
 
 std::vector<double> callFit(FitFunction fit, const std::vector<std::vector<double>> &rows,
-                            const std::vector<double> &initial,
-                            const std::vector<double> &options, const std::string &progressPath)
+                            const std::vector<double> &initial, const std::vector<double> &options,
+                            const std::string &progressPath)
 {
     const std::vector<double> data = buildDataMatrix(rows);
     std::vector<double> init(41, 0.0), opts(41, 0.0), results(201, 0.0);
@@ -112,4 +114,18 @@ std::vector<double> callFit(FitFunction fit, const std::vector<std::vector<doubl
     fit(progressPath.data(), static_cast<int>(progressPath.size()), names.data(),
         static_cast<int>(names.size()), data.data(), init.data(), opts.data(), results.data());
     return results;
+}
+
+TempFolder::TempFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "bxr-libs-XXXXXX").string();
+    if (mkdtemp(pattern.data()))
+        m_path = pattern;
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ec;
+    if (!m_path.empty())
+        std::filesystem::remove_all(m_path, ec);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,5 +34,19 @@ using FitFunction = void (*)(const char *, int, const char *, int, const double 
 // Calls `fit` with the fixture's data, initial values (padded to 41 cells) and options, writing
 // the progress file to `progressPath`; returns the 201 result cells.
 std::vector<double> callFit(FitFunction fit, const std::vector<std::vector<double>> &rows,
-                            const std::vector<double> &initial,
-                            const std::vector<double> &options, const std::string &progressPath);
+                            const std::vector<double> &initial, const std::vector<double> &options,
+                            const std::string &progressPath);
+
+// A fresh folder under the system's temporary folder, removed with its content at the end.
+class TempFolder
+{
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder &) = delete;
+    TempFolder &operator=(const TempFolder &) = delete;
+    std::string file(const char *name) const { return (m_path / name).string(); }
+
+private:
+    std::filesystem::path m_path;
+};

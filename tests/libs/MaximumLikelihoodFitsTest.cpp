@@ -1,38 +1,15 @@
 #include "libs/BxrLogit/BxrLogit.h"
+#include "libs/BxrTobit/BxrTobit.h"
+#include "libs/BxrWeibull1/BxrWeibull1.h"
+#include "libs/BxrWeibull2/BxrWeibull2.h"
 #include "tests/libs/FitFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-class TempFolder
-{
-public:
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "bxr-fits-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        if (!m_path.empty())
-            fs::remove_all(m_path, ec);
-    }
-    std::string file(const char *name) const { return (m_path / name).string(); }
-
-private:
-    fs::path m_path;
-};
 
 void expectRelative(double expected, double actual, double tolerance, const char *what, int i)
 {
@@ -40,7 +17,8 @@ void expectRelative(double expected, double actual, double tolerance, const char
     if (expected == 0.0 || std::fabs(expected) < 1e-290)
         EXPECT_LT(std::fabs(actual), 1e-280);
     else
-        EXPECT_NEAR(actual / expected, 1.0, tolerance) << "expected " << expected << " got " << actual;
+        EXPECT_NEAR(actual / expected, 1.0, tolerance)
+            << "expected " << expected << " got " << actual;
 }
 
 struct Case
@@ -50,6 +28,7 @@ struct Case
     FitFunction fit;
     int firstCell;
     bool binarySummaries;
+    double scale = 0.0; // replaces options cell 1 when not 0: results must not change
 };
 
 const Case Cases[] = {
@@ -57,6 +36,21 @@ const Case Cases[] = {
     {"single-bounded logistic, scaled bid", "logistic_single.txt", BxrLogit, 8, true},
     {"binary logistic without constant", "logistic_noconstant.txt", BxrLogit, 8, true},
     {"double-bounded logistic, interval rows", "logistic_double.txt", BxrLogit, 8, false},
+    {"double-bounded logistic without constant", "logistic_double_noconstant.txt", BxrLogit, 8,
+     false},
+    {"tobit, scaled", "tobit.txt", BxrTobit, 5, false},
+    {"tobit, sigma entered squared", "tobit_squared.txt", BxrTobit, 5, false},
+    {"Weibull definition form, single-bounded", "weibull_single.txt", BxrWeibull1, 5, false},
+    {"Weibull linearised form, single-bounded", "weibull_single.txt", BxrWeibull2, 5, false},
+    {"Weibull definition form, double-bounded", "weibull_double.txt", BxrWeibull1, 5, false},
+    {"Weibull linearised form, double-bounded", "weibull_double.txt", BxrWeibull2, 5, false},
+    {"Weibull definition form, sigma squared", "weibull_double_squared.txt", BxrWeibull1, 5, false},
+    {"Weibull linearised form, sigma squared", "weibull_double_squared.txt", BxrWeibull2, 5, false},
+    {"Weibull definition form, no constant", "weibull_noconstant.txt", BxrWeibull1, 5, false},
+    {"Weibull linearised form, no constant", "weibull_noconstant.txt", BxrWeibull2, 5, false},
+    {"Weibull definition form, scaled bids", "weibull_double.txt", BxrWeibull1, 5, false, 1000.0},
+    {"Weibull linearised form, scaled bids", "weibull_single.txt", BxrWeibull2, 5, false, 250.0},
+    {"tobit, other scale", "tobit.txt", BxrTobit, 5, false, 0.01},
 };
 
 TEST(MaximumLikelihoodFits, MatchReferenceFits)
@@ -67,8 +61,11 @@ TEST(MaximumLikelihoodFits, MatchReferenceFits)
         FitFixture fx;
         std::string error;
         ASSERT_TRUE(loadFitFixture(c.fixture, fx, error)) << error;
+        std::vector<double> options = fx["options"];
+        if (c.scale != 0.0)
+            options[1] = c.scale;
         const std::vector<double> r
-            = callFit(c.fit, fx.rows, fx["initial"], fx["options"], folder.file("fit.txt"));
+            = callFit(c.fit, fx.rows, fx["initial"], options, folder.file("fit.txt"));
         ASSERT_EQ(r[0], 0.0);
         const std::vector<double> &est = fx["estimate"];
         const std::vector<double> &se = fx["se"];

@@ -114,6 +114,17 @@ write_fixture("logistic_double.txt", cbind(code, c3, c4, z), c(-0.001, 2, 1, 1),
               c(4, 100, 500, 0, 1, rho, dinv, 1, 1), est, sqrt(diag(VV)), fit$loglik[2],
               list(aic = -2 * fit$loglik[2] + 8))
 
+# The same rows without a constant term: b = -1/s, beta = gamma/s.
+fit <- survreg(Surv(l, u, type = "interval2") ~ z - 1, dist = "logistic", control = sv_ctl)
+g <- coef(fit); s <- fit$scale
+J <- matrix(0, 3, 3)
+J[1, 3] <- 1 / s
+J[2, 1] <- 1 / s; J[2, 3] <- -g[1] / s
+J[3, 2] <- 1 / s; J[3, 3] <- -g[2] / s
+write_fixture("logistic_double_noconstant.txt", "logistic_double.txt", c(-0.001, 0, 1, 1),
+              c(3, 100, 500, 0, 0, rho, dinv, 1, 1), c(-1 / s, g / s),
+              sqrt(diag(J %*% vcov(fit) %*% t(J))), fit$loglik[2])
+
 ## 5. Tobit regression, censored at 0 from below, with a calculation scale.
 set.seed(505)
 n <- 400
@@ -137,12 +148,15 @@ write_fixture("tobit_squared.txt", "tobit.txt", c(1.5, 1, 1, 1),
 ## 6. Weibull models: S(x) = exp(-exp((ln x - m) / s)), survreg's weibull with intercept m and
 ## scale s; the standard error of s is s times that of log s.
 # Both Weibull libraries are checked against the same fixture.
-weibull_fixture <- function(file, data, l, u, z, initial, options, squared = FALSE) {
-  f <- if (is.null(z)) Surv(l, u, type = "interval2") ~ 1 else Surv(l, u, type = "interval2") ~ z
+weibull_fixture <- function(file, data, l, u, z, initial, options, squared = FALSE,
+                            constant = TRUE) {
+  f <- if (is.null(z)) Surv(l, u, type = "interval2") ~ 1 else
+    if (constant) Surv(l, u, type = "interval2") ~ z else Surv(l, u, type = "interval2") ~ z - 1
   fit <- survreg(f, dist = "weibull", control = sv_ctl)
   k <- length(coef(fit)); s <- fit$scale; V <- vcov(fit)
   se_s <- s * sqrt(V[k + 1, k + 1])
-  idx <- c(if (k > 1) 2:k, 1)
+  # survreg puts the intercept first; the libraries put the constant last.
+  idx <- if (constant) c(if (k > 1) 2:k, 1) else 1:k
   est <- c(s, coef(fit)[idx]); se <- c(se_s, sqrt(diag(V))[idx])
   if (squared) { est[1] <- sqrt(s); se[1] <- se_s / (2 * sqrt(s)) }
   write_fixture(file, data, initial, options, est, se, fit$loglik[2],
@@ -174,5 +188,8 @@ c3 <- ifelse(mixed, pmax(first, second), 0)
 d <- cbind(c2, c3, as.numeric(yy), as.numeric(nn), as.numeric(mixed), z)
 l <- ifelse(yy, second, ifelse(mixed, c2, NA)); u <- ifelse(nn, second, ifelse(mixed, c3, NA))
 weibull_fixture("weibull_double.txt", d, l, u, z, c(1, 7, 0.5, 0.5), c(4, 1, 500, 1, 1, rho, dinv))
+# Regression without a constant term.
+weibull_fixture("weibull_noconstant.txt", "weibull_double.txt", l, u, z, c(1, 0, 1, 1),
+                c(3, 1, 500, 1, 0, rho, dinv), constant = FALSE)
 weibull_fixture("weibull_double_squared.txt", "weibull_double.txt", l, u, z, c(0.8, 7, 0.5, 0.5),
                 c(4, 1, 500, 0, 1, rho, dinv), squared = TRUE)

@@ -1,4 +1,4 @@
-#include "app/BXRApp.h"
+#include "common/BXRApp.h"
 
 #include <utility>
 

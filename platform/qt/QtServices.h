@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "platform/core/DialogService.h"
+#include "platform/core/FileDialogService.h"
+#include "platform/core/WaitCursor.h"
+
+class QWidget;
+
+// The wait cursor as the application's override cursor.
+class QtBusyIndicator : public BusyIndicator
+{
+public:
+    void setBusy(bool busy) override;
+};
+
+// File dialogs as QFileDialog (Qt's own dialog, so every desktop shows the same one). A filter
+// is shown as "description (patterns)".
+class QtFileDialogService : public FileDialogService
+{
+public:
+    explicit QtFileDialogService(QWidget *parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget *parent) { m_parent = parent; }
+    FileDialogResult run(const FileDialogRequest &request) override;
+
+private:
+    QWidget *m_parent;
+};
+
+// Analysis dialogs by template id: each dialog class registers a function that runs it modally
+// on the record (owner window, record, OK handler) and returns IDOK or IDCANCEL. An id with no
+// registered dialog answers IDCANCEL.
+class QtDialogService : public DialogService
+{
+public:
+    using Runner = std::function<int(QWidget *parent, DialogRecord &record, const DialogOkHandler &onOk)>;
+
+    explicit QtDialogService(QWidget *parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget *parent) { m_parent = parent; }
+    void registerDialog(unsigned templateId, Runner runner);
+    int runDialog(unsigned templateId, DialogRecord &record, const DialogOkHandler &onOk) override;
+
+private:
+    QWidget *m_parent;
+    std::map<unsigned, Runner> m_runners;
+};

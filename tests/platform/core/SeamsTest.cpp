@@ -1,0 +1,121 @@
+#include "platform/core/Clock.h"
+#include "platform/core/DialogService.h"
+#include "platform/core/FileDialogService.h"
+#include "platform/core/MessageService.h"
+#include "platform/core/WaitCursor.h"
+#include "tests/support/FixedClock.h"
+#include "tests/support/RecordingBusyIndicator.h"
+#include "tests/support/ScriptedDialogService.h"
+#include "tests/support/ScriptedFileDialogService.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct OptionRecord : DialogRecord
+{
+    int iterations = 100;
+};
+
+} // namespace
+
+TEST(Seams, WaitCursorShowsWhileAnyLives)
+{
+    RecordingBusyIndicator busy;
+    {
+        CWaitCursor outer;
+        EXPECT_EQ(waitCursorDepth(), 1);
+        {
+            CWaitCursor inner;
+            EXPECT_EQ(waitCursorDepth(), 2);
+        }
+        EXPECT_EQ(busy.changes, std::vector<bool>{true});
+    }
+    EXPECT_EQ(busy.changes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(waitCursorDepth(), 0);
+
+    // An indicator installed while a wait cursor lives is told at once.
+    CWaitCursor running;
+    RecordingBusyIndicator late;
+    EXPECT_EQ(late.changes, std::vector<bool>{true});
+}
+
+TEST(Seams, ScriptedDialogKeepsTheDialogOpenWhileTheEstimationFails)
+{
+    ScriptedDialogService dialogs;
+    dialogs.pressOk(187, [](DialogRecord &r) { recordAs<OptionRecord>(r)->iterations = 5; })
+        .pressOk(187, [](DialogRecord &r) { recordAs<OptionRecord>(r)->iterations = 500; })
+        .pressCancel(190);
+    OptionRecord record;
+    int runs = 0;
+    const auto estimate = [&](DialogRecord &r) {
+        ++runs;
+        return recordAs<OptionRecord>(r)->iterations >= 100;
+    };
+    EXPECT_EQ(dialogService().runDialog(187, record, estimate), IDOK);
+    EXPECT_EQ(record.iterations, 500);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(dialogs.refusals(), 1);
+    EXPECT_EQ(dialogService().runDialog(190, record, {}), IDCANCEL);
+    EXPECT_EQ(dialogs.shown(), (std::vector<unsigned>{187, 190}));
+    EXPECT_EQ(recordAs<OptionRecord>(record), &record);
+}
+
+TEST(Seams, ScriptedDialogsFailOnAnUnexpectedDialog)
+{
+    OptionRecord record;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDialogService dialogs;
+            dialogs.pressOk(187);
+            EXPECT_EQ(dialogService().runDialog(188, record, {}), IDCANCEL);
+        },
+        "expected dialog 187, got 188");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDialogService dialogs;
+            dialogService().runDialog(188, record, {});
+        },
+        "unexpected dialog 188");
+    EXPECT_NONFATAL_FAILURE({ ScriptedDialogService dialogs; dialogs.pressCancel(1); },
+                            "never used");
+}
+
+TEST(Seams, FileDialogsAnswerFromTheScriptAndRecordTheRequest)
+{
+    ScriptedFileDialogService files;
+    files.choose("/data/調査.bxr", 1).cancel();
+    FileDialogRequest request;
+    request.title = "データセットファイルを開く";
+    request.filters = {{"BXRﾃﾞｰﾀｾｯﾄﾌｧｲﾙ(*.bxr)", "*.bxr"}, {"全てのﾌｧｲﾙ(*.*)", "*.*"}};
+    request.defaultExtension = "bxr";
+    request.mustExist = true;
+    const FileDialogResult chosen = fileDialogService().run(request);
+    EXPECT_TRUE(chosen.accepted);
+    EXPECT_EQ(chosen.path, "/data/調査.bxr");
+    EXPECT_EQ(chosen.filterIndex, 1);
+    EXPECT_FALSE(fileDialogService().run(request).accepted);
+    ASSERT_EQ(files.requests().size(), 2u);
+    EXPECT_EQ(files.requests()[0].title, "データセットファイルを開く");
+    EXPECT_TRUE(files.requests()[0].mustExist);
+    EXPECT_NONFATAL_FAILURE(fileDialogService().run(request), "unexpected file dialog");
+}
+
+TEST(Seams, WithoutAScreenDialogsAreCancelledAndTheClockIsTheSystems)
+{
+    OptionRecord record;
+    EXPECT_EQ(dialogService().runDialog(187, record, [](DialogRecord &) { return true; }), IDCANCEL);
+    EXPECT_FALSE(fileDialogService().run(FileDialogRequest()).accepted);
+    const LocalDateTime now = currentClock().now();
+    EXPECT_GE(now.year, 2024);
+    EXPECT_GE(now.month, 1);
+    EXPECT_LE(now.month, 12);
+    {
+        FixedClock fixed(2024, 3, 15, 9, 30, 5);
+        EXPECT_EQ(currentClock().now().year, 2024);
+        EXPECT_EQ(currentClock().now().second, 5);
+        EXPECT_EQ(currentClock().now().dayOfWeek, 5);  // a Friday
+    }
+    EXPECT_GE(currentClock().now().year, 2024);
+}

@@ -1,0 +1,221 @@
+#include "platform/qt/QtDrawingContext.h"
+
+#include "common/DrawingHelpers.h"
+#include "platform/qt/QtText.h"
+
+#include <QFontInfo>
+
+#include <chrono>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr COLORREF White = 0xFFFFFF;
+constexpr COLORREF Red = 0x0000FF;
+constexpr COLORREF Blue = 0xFF0000;
+
+// A 640 x 480 graph bitmap with a white background.
+struct Canvas
+{
+    Canvas() { FillSolidRect(dc, 0, 0, 640, 480, White); }
+    int count(COLORREF c, int left, int top, int right, int bottom) const
+    {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                n += dc.getPixel(x, y) == c ? 1 : 0;
+        return n;
+    }
+    QtDrawingContext dc{640, 480};
+};
+
+} // namespace
+
+TEST(QtDrawingContext, NewBitmapIsBlackAndKnowsItsSize)
+{
+    QtDrawingContext dc(640, 480);
+    EXPECT_EQ(dc.bitmapSize(), (Size{640, 480}));
+    EXPECT_EQ(dc.getPixel(0, 0), 0u);
+    EXPECT_EQ(dc.getPixel(639, 479), 0u);
+    EXPECT_EQ(dc.getPixel(640, 0), CLR_INVALID);
+    EXPECT_EQ(dc.image().format(), QImage::Format_RGB32);
+    EXPECT_EQ(dc.logPixelsY(), 96);
+}
+
+TEST(QtDrawingContext, FillsExcludeRightAndBottomAndKeepTheColourOrder)
+{
+    Canvas c;
+    FillSolidRect(c.dc, 10, 20, 30, 40, RGB(255, 0, 0));
+    EXPECT_EQ(c.dc.getPixel(10, 20), Red);
+    EXPECT_EQ(c.dc.getPixel(29, 39), Red);
+    EXPECT_EQ(c.dc.getPixel(30, 20), White);
+    EXPECT_EQ(c.dc.getPixel(10, 40), White);
+    EXPECT_EQ(c.dc.getPixel(9, 20), White);
+    EXPECT_EQ(c.count(Red, 0, 0, 640, 480), 20 * 20);
+    // 0x00BBGGRR: red is the low byte, and the image holds it as red.
+    EXPECT_EQ(c.dc.image().pixel(10, 20), qRgb(255, 0, 0));
+    FillSolidRect(c.dc, 50, 50, 51, 51, 0x00563412);
+    EXPECT_EQ(c.dc.image().pixel(50, 50), qRgb(0x12, 0x34, 0x56));
+}
+
+TEST(QtDrawingContext, RectangleOutlineHasAllFourCornersAndRestoresThePen)
+{
+    Canvas c;
+    const Pen caller{PS_SOLID, 1, RGB(0, 255, 0)};
+    c.dc.selectPen(caller);
+    ASSERT_TRUE(DrawRectangle(c.dc, 100, 100, 200, 150, Blue, 1, PS_SOLID));
+    EXPECT_EQ(c.dc.selectedPen(), caller);
+    for (const Point p : {Point{100, 100}, Point{200, 100}, Point{200, 150}, Point{100, 150},
+                          Point{150, 100}, Point{200, 125}, Point{150, 150}, Point{100, 125}})
+        EXPECT_EQ(c.dc.getPixel(p.x, p.y), Blue) << p.x << "," << p.y;
+    EXPECT_EQ(c.dc.getPixel(150, 125), White);
+    EXPECT_EQ(c.dc.getPixel(201, 100), White);
+    EXPECT_EQ(c.count(Blue, 0, 0, 640, 480), 2 * 101 + 2 * 49);
+}
+
+TEST(QtDrawingContext, LinesExcludeTheirEndPoint)
+{
+    Canvas c;
+    ASSERT_TRUE(DrawLine(c.dc, 0, 5, 10, 5, Red, 1, PS_SOLID));
+    EXPECT_EQ(c.dc.getPixel(0, 5), Red);
+    EXPECT_EQ(c.dc.getPixel(9, 5), Red);
+    EXPECT_EQ(c.dc.getPixel(10, 5), White);
+    // A diagonal steps one pixel per row.
+    ASSERT_TRUE(DrawLine(c.dc, 20, 20, 30, 30, Red, 0, PS_SOLID));
+    EXPECT_EQ(c.count(Red, 20, 20, 31, 31), 10);
+    EXPECT_EQ(c.dc.getPixel(25, 25), Red);
+    // A one-point polyline draws nothing.
+    const int before = c.count(Red, 0, 0, 640, 480);
+    ASSERT_TRUE(DrawPolyline(c.dc, {300}, {300}, Red, 1, PS_SOLID));
+    EXPECT_EQ(c.count(Red, 0, 0, 640, 480), before);
+    EXPECT_EQ(c.dc.currentPosition(), (Point{300, 300}));
+}
+
+TEST(QtDrawingContext, DashPatternsAndTheirBackground)
+{
+    Canvas c;
+    // PS_DASH is 18 on, 6 off; in OPAQUE mode the gaps take the background colour.
+    c.dc.setBkColor(RGB(0, 255, 0));
+    ASSERT_TRUE(DrawLine(c.dc, 0, 10, 48, 10, Red, 1, PS_DASH));
+    EXPECT_EQ(c.dc.getPixel(0, 10), Red);
+    EXPECT_EQ(c.dc.getPixel(17, 10), Red);
+    EXPECT_EQ(c.dc.getPixel(18, 10), RGB(0, 255, 0));
+    EXPECT_EQ(c.dc.getPixel(23, 10), RGB(0, 255, 0));
+    EXPECT_EQ(c.dc.getPixel(24, 10), Red);
+    // TRANSPARENT leaves the gaps alone.
+    c.dc.setBkMode(TRANSPARENT);
+    ASSERT_TRUE(DrawLine(c.dc, 0, 20, 48, 20, Red, 1, PS_DOT));
+    EXPECT_EQ(c.dc.getPixel(2, 20), Red);
+    EXPECT_EQ(c.dc.getPixel(3, 20), White);
+    EXPECT_EQ(c.dc.getPixel(6, 20), Red);
+    // A dashed pen wider than 1 draws solid.
+    ASSERT_TRUE(DrawLine(c.dc, 0, 100, 100, 100, Blue, 3, PS_DASH));
+    for (int x = 2; x < 98; ++x)
+        ASSERT_EQ(c.dc.getPixel(x, 100), Blue) << x;
+    EXPECT_EQ(c.dc.getPixel(50, 99), Blue);
+    EXPECT_EQ(c.dc.getPixel(50, 101), Blue);
+    EXPECT_EQ(c.dc.getPixel(50, 103), White);
+}
+
+TEST(QtDrawingContext, HatchedFillsFollowTheBitmapGrid)
+{
+    Canvas c;
+    // Transparent: only the hatch lines are painted.
+    c.dc.setBkMode(TRANSPARENT);
+    FillHatchedRect(c.dc, 0, 0, 32, 32, HS_HORIZONTAL, Red);
+    for (int y = 0; y < 32; ++y)
+        EXPECT_EQ(c.dc.getPixel(5, y), y % 8 == 3 ? Red : White) << y;
+    FillHatchedRect(c.dc, 40, 0, 72, 32, HS_BDIAGONAL, Blue);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 40; x < 72; ++x) {
+            const bool line = (x + y) % 8 == 7;
+            ASSERT_EQ(c.dc.getPixel(x, y), line ? Blue : White) << x << "," << y;
+        }
+    }
+    // Opaque: the gaps take the background colour; the right and bottom edges stay out.
+    c.dc.setBkMode(OPAQUE);
+    c.dc.setBkColor(RGB(0, 255, 0));
+    FillHatchedRect(c.dc, 100, 100, 116, 116, HS_CROSS, Red);
+    EXPECT_EQ(c.count(Red, 100, 100, 116, 116), 2 * (16 + 16) - 4);
+    EXPECT_EQ(c.count(RGB(0, 255, 0), 100, 100, 116, 116), 16 * 16 - 60);
+    EXPECT_EQ(c.dc.getPixel(116, 103), White);
+    EXPECT_EQ(c.dc.getPixel(103, 116), White);
+}
+
+TEST(QtDrawingContext, ShapesUseTheSelectedPenAndBrush)
+{
+    Canvas c;
+    c.dc.selectPen({PS_SOLID, 1, Blue});
+    c.dc.selectBrush({Brush::Solid, HS_HORIZONTAL, Red});
+    c.dc.rectangle(10, 10, 20, 20);
+    EXPECT_EQ(c.dc.getPixel(10, 10), Blue);
+    EXPECT_EQ(c.dc.getPixel(19, 19), Blue);
+    EXPECT_EQ(c.dc.getPixel(20, 20), White);
+    EXPECT_EQ(c.count(Red, 10, 10, 20, 20), 8 * 8);
+
+    c.dc.ellipse(100, 100, 141, 141);
+    EXPECT_EQ(c.dc.getPixel(120, 120), Red);
+    EXPECT_EQ(c.dc.getPixel(101, 101), White);
+    c.dc.polygon({{200, 200}, {240, 200}, {240, 240}});
+    EXPECT_EQ(c.dc.getPixel(235, 205), Red);
+    EXPECT_EQ(c.dc.getPixel(205, 235), White);
+
+    // A brush that cannot exist paints nothing, wherever it is used.
+    c.dc.selectBrush({Brush::Hatched, 9, Red});
+    const int red = c.count(Red, 0, 0, 640, 480);
+    c.dc.rectangle(300, 300, 340, 340);
+    c.dc.ellipse(300, 300, 340, 340);
+    EXPECT_EQ(c.count(Red, 0, 0, 640, 480), red);
+    EXPECT_EQ(c.dc.getPixel(300, 300), Blue);
+}
+
+TEST(QtDrawingContext, FarOffCoordinatesAreClippedNotWalked)
+{
+    Canvas c;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(DrawLine(c.dc, -2000000000, 240, 2000000000, 240, Red, 1, PS_SOLID));
+    ASSERT_TRUE(DrawLine(c.dc, 320, 2147483647, 320, -2147483647 - 1, Blue, 1, PS_DOT));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(c.count(Red, 0, 240, 640, 241), 639);
+    EXPECT_EQ(c.dc.getPixel(0, 240), Red);
+    EXPECT_EQ(c.dc.getPixel(639, 240), Red);
+}
+
+TEST(QtDrawingContext, TextUsesTheSubstitutedFontsAtNinetySixDpi)
+{
+    installFontSubstitutions();
+    EXPECT_EQ(QFontInfo(QFont(toQString("ＭＳ Ｐゴシック"))).family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(QFontInfo(QFont(toQString("ＭＳ 明朝"))).family(), QStringLiteral("IPAMincho"));
+
+    Canvas c;
+    Font font;
+    font.faceName = "ＭＳ Ｐゴシック";
+    font.height = -15;  // 11 points at 96 dpi
+    c.dc.selectFont(font);
+    const TextMetrics m = c.dc.getTextMetrics();
+    EXPECT_GE(m.height, 15);
+    EXPECT_LE(m.height, 20);
+    const Size extent = c.dc.getTextExtent("支払意思額");
+    EXPECT_GE(extent.cx, 5 * 13);
+    EXPECT_LE(extent.cx, 5 * 16);
+
+    c.dc.setTextColor(Red);
+    c.dc.setBkMode(OPAQUE);
+    c.dc.setBkColor(RGB(0, 255, 0));
+    c.dc.textOut(100, 100, "支払意思額");
+    // The opaque box covers the extent; the glyphs lie inside it, unsmoothed.
+    EXPECT_EQ(c.count(White, 100, 100, 100 + extent.cx, 100 + extent.cy), 0);
+    EXPECT_GT(c.count(Red, 100, 100, 100 + extent.cx, 100 + extent.cy), 30);
+    EXPECT_EQ(c.count(Red, 0, 0, 640, 480)
+                  + c.count(RGB(0, 255, 0), 0, 0, 640, 480),
+              extent.cx * extent.cy);
+
+    // Right and bottom alignment put the text to the left of and above the point.
+    c.dc.setBkMode(TRANSPARENT);
+    c.dc.setTextAlign(TA_RIGHT | TA_BOTTOM);
+    c.dc.setTextColor(Blue);
+    c.dc.textOut(400, 300, "WTP");
+    EXPECT_GT(c.count(Blue, 300, 250, 400, 300), 10);
+    EXPECT_EQ(c.count(Blue, 400, 0, 640, 480) + c.count(Blue, 0, 300, 640, 480), 0);
+}

@@ -1,0 +1,55 @@
+#include "tests/support/ScriptedDialogService.h"
+
+#include "platform/core/MessageService.h"
+
+#include <gtest/gtest.h>
+
+ScriptedDialogService::ScriptedDialogService()
+    : m_previous(installDialogService(this))
+{
+}
+
+ScriptedDialogService::~ScriptedDialogService()
+{
+    installDialogService(m_previous);
+    if (!m_script.empty())
+        ADD_FAILURE() << m_script.size() << " scripted dialog step(s) were never used; next for "
+                      << m_script.front().templateId;
+}
+
+ScriptedDialogService &ScriptedDialogService::pressOk(unsigned templateId, Fill fill)
+{
+    m_script.push_back({templateId, true, std::move(fill)});
+    return *this;
+}
+
+ScriptedDialogService &ScriptedDialogService::pressCancel(unsigned templateId)
+{
+    m_script.push_back({templateId, false, {}});
+    return *this;
+}
+
+int ScriptedDialogService::runDialog(unsigned templateId, DialogRecord &record,
+                                     const DialogOkHandler &onOk)
+{
+    m_shown.push_back(templateId);
+    for (;;) {
+        if (m_script.empty()) {
+            ADD_FAILURE() << "unexpected dialog " << templateId;
+            return IDCANCEL;
+        }
+        const Step step = m_script.front();
+        m_script.pop_front();
+        if (step.templateId != templateId) {
+            ADD_FAILURE() << "expected dialog " << step.templateId << ", got " << templateId;
+            return IDCANCEL;
+        }
+        if (!step.ok)
+            return IDCANCEL;
+        if (step.fill)
+            step.fill(record);
+        if (!onOk || onOk(record))
+            return IDOK;
+        ++m_refusals;
+    }
+}

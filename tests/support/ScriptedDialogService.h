@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "platform/core/DialogService.h"
+
+// Analysis dialogs for tests. Each step of the script names the dialog it expects, may fill the
+// record and presses OK or Cancel. On OK the runner's handler runs; when it refuses, the dialog
+// stays open and takes the next step, which must be for the same dialog. A dialog that comes
+// unscripted, or with another template id, is a test failure and is cancelled. Installs itself
+// on construction; the destructor restores the previous service and fails the test when steps
+// were never used.
+class ScriptedDialogService : public DialogService
+{
+public:
+    using Fill = std::function<void(DialogRecord &record)>;
+
+    ScriptedDialogService();
+    ~ScriptedDialogService() override;
+    ScriptedDialogService(const ScriptedDialogService &) = delete;
+    ScriptedDialogService &operator=(const ScriptedDialogService &) = delete;
+
+    // Fills the record (when given) and presses OK.
+    ScriptedDialogService &pressOk(unsigned templateId, Fill fill = {});
+    ScriptedDialogService &pressCancel(unsigned templateId);
+
+    // Template ids of the dialogs run, in order (a dialog kept open counts once).
+    const std::vector<unsigned> &shown() const { return m_shown; }
+    // How often an OK handler refused.
+    int refusals() const { return m_refusals; }
+
+    int runDialog(unsigned templateId, DialogRecord &record, const DialogOkHandler &onOk) override;
+
+private:
+    struct Step
+    {
+        unsigned templateId;
+        bool ok;
+        Fill fill;
+    };
+    std::deque<Step> m_script;
+    std::vector<unsigned> m_shown;
+    int m_refusals = 0;
+    DialogService *m_previous;
+};
+
+// The record as the type the dialog edits; null for another type.
+template <typename Record>
+Record *recordAs(DialogRecord &record)
+{
+    return dynamic_cast<Record *>(&record);
+}
