@@ -12,6 +12,9 @@
 #include <string_view>
 #include <vector>
 
+class Archive;
+class SafeFileWriter;
+
 // The whole data set of one survey: overview, population and sampling plan, the answer format
 // with its object, the attributes with one value per respondent record, the record numbers, up to
 // five population statistics, the file path and version, the estimator tuning values and the
@@ -20,9 +23,6 @@
 // Texts are code page 932. Index arguments (attribute, record, population, stage, confidence
 // index) are trusted to lie inside their ranges; callers loop over the counts. No operation
 // reports an error. Not copyable: a second data set is constructed and loaded.
-class Archive;
-class SafeFileWriter;
-
 class CBXRCalc
 {
 public:

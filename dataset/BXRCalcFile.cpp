@@ -6,13 +6,9 @@
 #include "platform/core/Cp932.h"
 #include "platform/core/FsPath.h"
 #include "platform/core/SafeFileWriter.h"
+#include "platform/core/WholeFile.h"
 
 #include <cerrno>
-#include <cstring>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -25,46 +21,16 @@ constexpr std::size_t ProbeBytes = 10;
 constexpr char WrittenVersion[] = "1.00";
 const char *const AcceptedVersions[] = {"1.00", "0.05", nullptr};
 
-enum class ReadResult { Ok, OpenFailed, ReadFailed };
-
-// The whole file in memory: the readers work on bytes, so every bound is checked against the
-// real size. `got` is how far reading came when it failed.
-ReadResult readWholeFile(const std::string &path, std::string &bytes, std::size_t &got)
+// The readers work on the whole file in memory, so every bound is checked against its real
+// size. Code 6 when the file cannot be read.
+int readFileWith(CBXRCalc &calc, const std::string &path, int (CBXRCalc::*reader)(std::string_view))
 {
-    got = 0;
     std::filesystem::path fsPath;
-    if (!toFsPath(path, fsPath))
-        return ReadResult::OpenFailed;
-    const int fd = ::open(fsPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return ReadResult::OpenFailed;
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        ::close(fd);
-        return ReadResult::ReadFailed;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return ReadResult::OpenFailed;
-    }
-    bytes.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(fd);
-            got = bytes.size();
-            return ReadResult::ReadFailed;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    got = bytes.size();
-    return ReadResult::Ok;
+    std::string bytes;
+    bool opened;
+    if (!toFsPath(path, fsPath) || readWholeFile(fsPath, bytes, opened) != 0)
+        return 6;
+    return (calc.*reader)(bytes);
 }
 
 // Shows the version bytes as they are when they are plain code-page-932 text, else with every
@@ -97,20 +63,26 @@ std::string printableVersion(const std::string &version)
 
 int CBXRCalc::Load(const std::string &path)
 {
+    std::filesystem::path fsPath;
     std::string bytes;
-    std::size_t got;
-    const ReadResult read = readWholeFile(path, bytes, got);
-    if (read == ReadResult::OpenFailed)
+    bool opened = false;
+    m_loadFailure.clear();
+    const int error = toFsPath(path, fsPath) ? readWholeFile(fsPath, bytes, opened) : ENOENT;
+    if (error != 0 && !opened)
         return 5;
     int code;
-    if (read == ReadResult::ReadFailed)
-        code = got < ProbeBytes ? 4 : 6;
-    else if (bytes.compare(0, SignatureBytes, CurrentSignature) == 0)
+    if (error != 0) {
+        code = bytes.size() < ProbeBytes ? 4 : 6;
+        m_loadFailure = "offset " + std::to_string(bytes.size()) + ": read error";
+    } else if (bytes.compare(0, SignatureBytes, CurrentSignature) == 0) {
         code = ReadCurrentEdition(bytes);
-    else if (bytes.compare(0, SignatureBytes, OldSignature) == 0)
+    } else if (bytes.compare(0, SignatureBytes, OldSignature) == 0) {
         code = ReadOldEdition(bytes);
-    else
+    } else {
         code = 4;
+    }
+    if (code == 4 && m_loadFailure.empty())
+        m_loadFailure = "signature: not a data-set file";
     if (code != 0) {
         NewDataSet();
         return code;
@@ -125,21 +97,22 @@ int CBXRCalc::Load(const std::string &path)
 
 int CBXRCalc::LoadCurrentEdition(const std::string &path)
 {
-    std::string bytes;
-    std::size_t got;
-    if (readWholeFile(path, bytes, got) != ReadResult::Ok)
-        return 6;
-    return ReadCurrentEdition(bytes);
+    return readFileWith(*this, path, &CBXRCalc::ReadCurrentEdition);
 }
 
 int CBXRCalc::ReadCurrentEdition(std::string_view file)
 {
+    m_loadFailure.clear();
     Reset();
-    if (file.size() < SignatureBytes + VersionBytes)
+    if (file.size() < SignatureBytes + VersionBytes) {
+        m_loadFailure = "version: file ends early";
         return 4;
+    }
     m_fileVersion = std::string(file.substr(SignatureBytes, VersionBytes));
-    if (!IsSupportedVersion())
+    if (!IsSupportedVersion()) {
+        m_loadFailure = "version: not read by this program";
         return 8;
+    }
     Archive archive(file.substr(SignatureBytes + VersionBytes), SignatureBytes + VersionBytes);
     if (!Serialize(archive)) {
         m_loadFailure = archive.failure();
@@ -150,11 +123,7 @@ int CBXRCalc::ReadCurrentEdition(std::string_view file)
 
 int CBXRCalc::LoadOldEdition(const std::string &path)
 {
-    std::string bytes;
-    std::size_t got;
-    if (readWholeFile(path, bytes, got) != ReadResult::Ok)
-        return 6;
-    return ReadOldEdition(bytes);
+    return readFileWith(*this, path, &CBXRCalc::ReadOldEdition);
 }
 
 bool CBXRCalc::IsSupportedVersion() const

@@ -172,6 +172,7 @@ void CBXRCalc::ReadOldEditionWtpSettings(CWtpBase &wtp, std::string_view header)
 
 int CBXRCalc::ReadOldEdition(std::string_view file)
 {
+    m_loadFailure.clear();
     if (file.size() < HeaderBytes) {
         m_loadFailure = "header: file ends early";
         return 6;

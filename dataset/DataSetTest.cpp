@@ -371,9 +371,14 @@ bool CDataSetTest::CheckValue(const CPersonalAttribute &attribute, bool hasValue
     if (attribute.FindItem(value) >= 0) {
         return true;
     }
-    if (attribute.GetKind() != CPersonalAttribute::Quantity) {
+    const int kind = attribute.GetKind();
+    if (kind == CPersonalAttribute::QualityChoices || kind == CPersonalAttribute::QuantityChoices) {
         message = "登録されていないコードです。";
         return false;
+    }
+    // A kind outside the three has neither codes nor limits to break.
+    if (kind != CPersonalAttribute::Quantity) {
+        return true;
     }
     if (attribute.HasMax() && value > attribute.GetMax()) {
         message = "最大値を超える数量です。";

@@ -29,23 +29,3 @@ std::u16string cp932ToUtf16Replacing(std::string_view cp932)
     }
     return out;
 }
-
-std::string utf16ToCp932Replacing(std::u16string_view utf16)
-{
-    std::string out;
-    if (utf16ToCp932(utf16, out))
-        return out;
-    out.clear();
-    for (std::size_t i = 0; i < utf16.size();) {
-        bool pair = utf16[i] >= 0xD800 && utf16[i] <= 0xDBFF && i + 1 < utf16.size()
-                    && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF;
-        std::size_t length = pair ? 2 : 1;
-        std::string one;
-        if (utf16ToCp932(utf16.substr(i, length), one))
-            out += one;
-        else
-            out += '?';
-        i += length;
-    }
-    return out;
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Cp932.h"
+
 #include <string>
 #include <string_view>
 
@@ -7,5 +9,5 @@
 // converted strictly first; only when that fails is it converted character by character, a
 // character that cannot be converted becoming U+FFFD (to UTF-16) or "?" (to code page 932), so a
 // file is never refused for one odd character.
+// (utf16ToCp932Replacing, the other direction, is the codec's own.)
 std::u16string cp932ToUtf16Replacing(std::string_view cp932);
-std::string utf16ToCp932Replacing(std::u16string_view utf16);

@@ -250,7 +250,9 @@ TEST_F(DataSetFileTest, EveryTruncatedPrefixGives4Or7AndANewDataSet)
         const std::string bytes = readBytes(fixture(file));
         CBXRCalc calc;
         for (std::size_t n = 0; n < bytes.size(); ++n) {
-            ASSERT_EQ(calc.Load(fixture(file)), 0);
+            // Anything but a new data set, so that the failed load must have made it new.
+            calc.SetWtpType(3);
+            calc.SetSurveyName("before");
             writeBytes(temp("cut.bxr"), bytes.substr(0, n));
             const int code = calc.Load(temp("cut.bxr"));
             ASSERT_EQ(code, n < 11 ? 4 : 7) << "prefix of " << n << " bytes";
@@ -258,6 +260,7 @@ TEST_F(DataSetFileTest, EveryTruncatedPrefixGives4Or7AndANewDataSet)
             ASSERT_EQ(calc.GetAttributeCount(), 1) << n;
             ASSERT_EQ(calc.GetRecordCount(), 0) << n;
             ASSERT_EQ(calc.GetPopulationCount(), 0) << n;
+            ASSERT_EQ(calc.GetSurveyName(), "") << n;
         }
     }
 }
