@@ -304,6 +304,18 @@ TEST(ExcelBookFile, ReadsAnIndependentlyWrittenWorkbook)
     }
 }
 
+// Sheets are read in the order of their records in the file and kept in the order the workbook
+// names them.
+TEST(ExcelBookFile, SheetsKeepTheirOrderWhateverTheirRecordsOrder)
+{
+    Workbook read;
+    int shown = 0;
+    BookFileResult r = readBookBytes(fixture("reversed_sheets.xls"), read, shown);
+    ASSERT_TRUE(r.ok()) << r.detail;
+    EXPECT_EQ(dumpBook(read), "sheet 1 \"First\" 65536x256\n  R1C1 1 font=10\n"
+                              "sheet 2 \"Second\" 65536x256\n  R1C1 2 font=10\n");
+}
+
 // A font size beyond what a cell can show is read as the largest one, so that the book saves in
 // the own format and reads back.
 TEST(ExcelBookFile, FontSizesAreKeptWithinWhatACellShows)

@@ -166,6 +166,22 @@ def far_rows_own_book():
     return data
 
 
+def reversed_sheets_workbook():
+    """Two worksheets named First and Second whose records lie in the other order."""
+    globals_ = bof(5) + font(10) * 4 + b"".join(xf(style=True) for _ in range(15)) + xf()
+    at = []
+    for name in (b"First", b"Second"):
+        at.append(len(globals_) + 4)
+        globals_ += rec(0x0085, struct.pack("<IBB", 0, 0, 0) + struct.pack("<BB", len(name), 0) + name)
+    globals_ += rec(0x000A)
+    stream = bytearray(globals_)
+    for index, value in ((1, 2.0), (0, 1.0)):
+        struct.pack_into("<I", stream, at[index], len(stream))
+        stream += bof(0x10) + rec(0x0203, struct.pack("<HHHd", 0, 0, 15, value)) + rec(0x000A)
+    return bytes(stream)
+
+
+write("reversed_sheets.xls", compound("Workbook", reversed_sheets_workbook()))
 write("far_rows.xls", compound("Workbook", far_rows_workbook()))
 write("far_rows.bxo", far_rows_own_book())
 # A1's font is larger than the 409 points a cell can show.
