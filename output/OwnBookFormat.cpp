@@ -202,7 +202,8 @@ BookFileResult decodeOwnBook(const std::string &bytes, Workbook &book, int &curr
                                        "offset 11: version " + std::to_string(version));
     Workbook read;
     std::vector<CellFormat> formats;
-    bool ok = a.readInt32(shown, "shown sheet") && a.readCount(count, MinFormatBytes, 1 << 24, "format count");
+    bool ok = a.readInt32(shown, "shown sheet")
+              && a.readCount(count, MinFormatBytes, 1 << 24, "format count");
     if (ok && count < 1) {
         a.fail("format count", "no default format");
         ok = false;

@@ -113,8 +113,8 @@ void Sheet::removeRows(int row, int count)
 {
     if (row < 1 || count <= 0 || row > rowCount())
         return;
-    const int last
-        = static_cast<int>(std::min<long long>(rowCount(), static_cast<long long>(row) + count - 1));
+    const int last = static_cast<int>(
+        std::min<long long>(rowCount(), static_cast<long long>(row) + count - 1));
     m_rows.erase(std::remove_if(m_rows.begin(), m_rows.end(),
                                 [&](const Row &r) { return r.index >= row && r.index <= last; }),
                  m_rows.end());

@@ -130,12 +130,12 @@ public:
     const std::vector<Row> &rows() const { return m_rows; }
 
 private:
-    // The first stored row at or below `row`.
+    // The first stored row whose index is `row` or more.
     std::vector<Row>::iterator lowerRow(int row);
     // The stored row, or null.
     const Row *findRow(int row) const;
 
-    std::vector<Row> m_rows; // sorted by index
+    std::vector<Row> m_rows;               // sorted by index
     std::map<int, int> m_widths;           // only widths that differ from the default
     std::map<int, std::string> m_headings; // only non-empty headings
 };

@@ -68,6 +68,5 @@ bool fuzzBookReaders(std::string_view input)
     return readsBack(xls, first, firstShown)
            && encodeBook(first, ExcelBookFile, firstShown, xlsAgain).ok()
            && readsBack(xlsAgain, second, secondShown)
-           && encodeBook(second, ExcelBookFile, secondShown, xlsThird).ok()
-           && xlsThird == xlsAgain;
+           && encodeBook(second, ExcelBookFile, secondShown, xlsThird).ok() && xlsThird == xlsAgain;
 }
