@@ -103,6 +103,29 @@ TEST(DrawingHelpers, FillsPassTheirBrush)
     EXPECT_EQ(dc.selectedBrush(), selected);
 }
 
+TEST(DrawingHelpers, FillsPutSwappedCornersInOrder)
+{
+    struct Case
+    {
+        const char *name;
+        int left, top, right, bottom;
+    };
+    const Case cases[] = {
+        {"right of left", 30, 2, 10, 8},
+        {"bottom above top", 10, 8, 30, 2},
+        {"both swapped", 30, 8, 10, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDrawingContext dc;
+        FillSolidRect(dc, c.left, c.top, c.right, c.bottom, RGB(1, 1, 1));
+        FillHatchedRect(dc, c.left, c.top, c.right, c.bottom, HS_CROSS, RGB(2, 2, 2));
+        ASSERT_EQ(dc.records().size(), 2u);
+        for (const auto &r : dc.records())
+            EXPECT_EQ(r.points, (std::vector<Point>{{10, 2}, {30, 8}}));
+    }
+}
+
 TEST(DrawingContext, GdiRulesThatNeedNoPixels)
 {
     EXPECT_EQ(RGB(0x12, 0x34, 0x56), 0x00563412u);
