@@ -15,6 +15,8 @@ int QtMessageService::showMessage(MessageKind kind, const std::string &text, uns
 {
     QMessageBox box(m_parent);
     box.setWindowTitle(toQString(m_caption));
+    // Texts carry file and attribute names: a name like "a<b>c" must not turn the box into HTML.
+    box.setTextFormat(Qt::PlainText);
     box.setText(toQString(text));
     switch (kind) {
     case MessageKind::YesNo:
