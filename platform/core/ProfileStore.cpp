@@ -332,6 +332,9 @@ ProfileStore::Content ProfileStore::parse(const std::string &utf8Text)
     Section *current = nullptr;
     bool inDamagedSection = false;
     std::size_t start = 0;
+    // An editor may have put a byte-order mark before the first header.
+    if (utf8Text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        start = 3;
     while (start < utf8Text.size()) {
         std::size_t end = utf8Text.find('\n', start);
         if (end == std::string::npos)

@@ -18,7 +18,8 @@
 // blank, \" quote, \= equals sign, \[ and \] brackets, \; semicolon. Names escape '=' and ']', a
 // leading '[' or ';' and blanks at either end, so every name survives the trimming of lines.
 // An unquoted value that is not an integer is read as text. A damaged line (bad escape, bad
-// UTF-8, unterminated quote, no '=') is skipped; the rest of the file is still read.
+// UTF-8, unterminated quote, no '=') is skipped; the rest of the file is still read. A UTF-8
+// byte-order mark at the start is passed over.
 //
 // Section and entry names are compared without case, folding the ASCII letters of single-byte
 // characters only (never the trail byte of a double-byte character).

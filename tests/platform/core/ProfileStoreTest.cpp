@@ -202,6 +202,18 @@ TEST(ProfileStore, ReadsADamagedFileAsFarAsItIsSound)
     EXPECT_EQ(again.readInt("Calc", "Tol"), 3);
 }
 
+TEST(ProfileStore, AByteOrderMarkDoesNotHideTheFirstSection)
+{
+    IsolatedProfile profile;
+    writeText(profile.profileFile(), "\xEF\xBB\xBF[Application]\nBackup=0\n");
+    ProfileStore store(profile.profileFile());
+    EXPECT_EQ(store.readInt("Application", "Backup"), 0);
+    EXPECT_FALSE(store.hasSection(""));
+    // A write keeps the value in its section.
+    ASSERT_TRUE(store.writeInt("Calc", "Tol", 3));
+    EXPECT_EQ(ProfileStore(profile.profileFile()).readInt("Application", "Backup"), 0);
+}
+
 TEST(ProfileStore, FailsCleanlyWhereItCannotWrite)
 {
     IsolatedProfile profile;
