@@ -178,18 +178,18 @@ void QtDrawingContext::drawRectangle(const Rect &r)
 void QtDrawingContext::drawEllipse(const Rect &r)
 {
     QPainter painter(&m_image);
-    setupShapePainter(painter, *this);
-    painter.drawEllipse(QRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
+    paintShape(painter, *this, [&] {
+        painter.drawEllipse(QRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
+    });
 }
 
 void QtDrawingContext::drawPolygon(const std::vector<Point> &points)
 {
-    QPainter painter(&m_image);
-    setupShapePainter(painter, *this);
     QPolygon poly;
     for (const Point &p : points)
         poly.append(QPoint(p.x, p.y));
-    painter.drawPolygon(poly, Qt::OddEvenFill);
+    QPainter painter(&m_image);
+    paintShape(painter, *this, [&] { painter.drawPolygon(poly, Qt::OddEvenFill); });
 }
 
 void QtDrawingContext::drawFill(const Rect &r, const Brush &brush)

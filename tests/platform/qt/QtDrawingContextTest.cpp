@@ -170,6 +170,68 @@ TEST(QtDrawingContext, ShapesUseTheSelectedPenAndBrush)
     EXPECT_EQ(c.dc.getPixel(300, 300), Blue);
 }
 
+TEST(QtDrawingContext, EllipsesCoverTheirBoxInEitherBackgroundMode)
+{
+    struct Bounds
+    {
+        int left = 1000, top = 1000, right = -1, bottom = -1;
+    };
+    auto painted = [](const Canvas &c) {
+        Bounds b;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                if (c.dc.getPixel(x, y) == White)
+                    continue;
+                b.left = std::min(b.left, x);
+                b.top = std::min(b.top, y);
+                b.right = std::max(b.right, x);
+                b.bottom = std::max(b.bottom, y);
+            }
+        }
+        return b;
+    };
+    struct Case
+    {
+        const char *name;
+        int bkMode;
+        Pen pen;
+        Brush brush;
+    };
+    const Case cases[] = {
+        {"opaque", OPAQUE, {PS_SOLID, 1, Blue}, {Brush::Solid, HS_HORIZONTAL, Red}},
+        {"transparent", TRANSPARENT, {PS_SOLID, 1, Blue}, {Brush::Solid, HS_HORIZONTAL, Red}},
+        {"opaque hatch", OPAQUE, {PS_SOLID, 1, Blue}, {Brush::Hatched, HS_CROSS, Red}},
+        {"opaque dashed pen", OPAQUE, {PS_DOT, 1, Blue}, {Brush::Hollow, HS_HORIZONTAL, Red}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Canvas c;
+        c.dc.setBkMode(k.bkMode);
+        c.dc.setBkColor(RGB(0, 255, 0));
+        c.dc.selectPen(k.pen);
+        c.dc.selectBrush(k.brush);
+        // As every filled shape, the ellipse leaves out its box's right and bottom edges.
+        c.dc.ellipse(10, 10, 30, 30);
+        const Bounds b = painted(c);
+        EXPECT_EQ(b.left, 10);
+        EXPECT_EQ(b.top, 10);
+        EXPECT_EQ(b.right, 29);
+        EXPECT_EQ(b.bottom, 29);
+        if (k.brush.kind == Brush::Hatched) {
+            // The hatch gaps take the background colour; the lines keep the brush's.
+            EXPECT_EQ(c.count(White, 15, 15, 25, 25), 0);
+            EXPECT_GT(c.count(RGB(0, 255, 0), 15, 15, 25, 25), 0);
+            EXPECT_GT(c.count(Red, 15, 15, 25, 25), 0);
+        }
+        if (k.pen.style == PS_DOT) {
+            // Dots and gaps along the outline; the inside is left alone.
+            EXPECT_GT(c.count(Blue, 0, 0, 60, 60), 0);
+            EXPECT_GT(c.count(RGB(0, 255, 0), 0, 0, 60, 60), 0);
+            EXPECT_EQ(c.dc.getPixel(20, 20), White);
+        }
+    }
+}
+
 TEST(QtDrawingContext, FarOffCoordinatesAreClippedNotWalked)
 {
     Canvas c;
