@@ -77,6 +77,25 @@ TEST(DrawingHelpers, APenThatCannotBeMadeDrawsNothing)
     EXPECT_EQ(dc.currentPosition(), (Point{3, 4}));
 }
 
+TEST(DrawingContext, ShapesGetNoOutlineFromAPenThatCannotBeMade)
+{
+    RecordingDrawingContext dc;
+    for (const Pen bad : {Pen{7, 1, RGB(0, 0, 255)}, Pen{PS_SOLID, -1, RGB(0, 0, 255)}}) {
+        SCOPED_TRACE(bad.style);
+        dc.clear();
+        dc.selectPen(bad);
+        dc.rectangle(0, 0, 10, 10);
+        dc.ellipse(0, 0, 10, 10);
+        dc.polygon({{0, 0}, {10, 0}, {5, 5}});
+        dc.lineTo(20, 20);
+        ASSERT_EQ(dc.records().size(), 3u);
+        for (const auto &r : dc.records())
+            EXPECT_EQ(r.pen.style, PS_NULL);
+        // The pen is still the one selected.
+        EXPECT_EQ(dc.selectedPen(), bad);
+    }
+}
+
 TEST(DrawingHelpers, DrawLineWithPenLeavesTheCallersPenSelected)
 {
     RecordingDrawingContext dc;

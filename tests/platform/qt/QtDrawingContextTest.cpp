@@ -168,6 +168,19 @@ TEST(QtDrawingContext, ShapesUseTheSelectedPenAndBrush)
     c.dc.ellipse(300, 300, 340, 340);
     EXPECT_EQ(c.count(Red, 0, 0, 640, 480), red);
     EXPECT_EQ(c.dc.getPixel(300, 300), Blue);
+
+    // Nor does a pen that cannot exist: the shapes are filled without an outline.
+    c.dc.selectBrush({Brush::Solid, HS_HORIZONTAL, Red});
+    const int blue = c.count(Blue, 0, 0, 640, 480);
+    for (const Pen bad : {Pen{PS_SOLID, -1, Blue}, Pen{7, 1, Blue}}) {
+        c.dc.selectPen(bad);
+        c.dc.rectangle(400, 20, 440, 60);
+        c.dc.ellipse(400, 100, 440, 140);
+        c.dc.polygon({{400, 200}, {440, 200}, {440, 240}});
+    }
+    EXPECT_EQ(c.count(Blue, 0, 0, 640, 480), blue);
+    EXPECT_EQ(c.dc.getPixel(420, 40), Red);
+    EXPECT_EQ(c.dc.getPixel(420, 120), Red);
 }
 
 TEST(QtDrawingContext, EllipsesCoverTheirBoxInEitherBackgroundMode)
