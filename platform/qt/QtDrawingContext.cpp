@@ -41,6 +41,20 @@ const unsigned char HatchRows[6][8] = {
     {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // diagonal cross
 };
 
+// GDI's octant of a line direction, 1 to 8 clockwise from +x (y grows downwards), with GDI's
+// choice for a direction on an axis or a diagonal.
+int lineOctant(long long dx, long long dy)
+{
+    if (dy > 0) {
+        if (dx > 0)
+            return dx > dy ? 1 : 2;
+        return -dx > dy ? 4 : 3;
+    }
+    if (dx < 0)
+        return -dx > -dy ? 5 : 6;
+    return dx > -dy ? 8 : 7;
+}
+
 } // namespace
 
 QtDrawingContext::QtDrawingContext(int width, int height)
@@ -73,9 +87,12 @@ COLORREF QtDrawingContext::getPixel(int x, int y) const
     return fromQRgb(c);
 }
 
-// A one-pixel line from `from` to `to`, the end point excluded, stepping along the major axis
-// and rounding the minor one. Only the steps inside the bitmap are visited, so far-off end
-// points cost nothing. `phase` counts pixels along a pattern and goes on across segments.
+// A one-pixel line from `from` to `to`, the end point excluded: GDI's Bresenham walk in closed
+// form. After t steps along the major axis (n steps in all, m along the minor one) the minor
+// offset is floor((2 t m + n - 1 + bias) / 2n), where the octants 3, 5, 6 and 8 take a bias of
+// 1; so exact half-pixel ties fall as GDI lets them. Only the steps inside the bitmap are
+// visited, so far-off end points cost nothing. `phase` counts pixels along a pattern and goes
+// on across segments.
 static void plotThinLine(QtDrawingContext &dc, Point from, Point to, COLORREF color,
                          const QVector<qreal> &pattern, bool opaque, COLORREF gap, long long &phase)
 {
@@ -100,8 +117,10 @@ static void plotThinLine(QtDrawingContext &dc, Point from, Point to, COLORREF co
         tFirst = std::max(tFirst, majorStart - (limit - 1));
         tLast = std::min(tLast, majorStart);
     }
+    const int octant = lineOctant(dx, dy);
+    const long long bias = (octant == 3 || octant == 5 || octant == 6 || octant == 8) ? 1 : 0;
     for (long long t = tFirst; t <= tLast; ++t) {
-        const __int128 num = static_cast<__int128>(2) * t * std::llabs(minorDelta) + n;
+        const __int128 num = static_cast<__int128>(2) * t * std::llabs(minorDelta) + n - 1 + bias;
         const long long offset = static_cast<long long>(num / (2 * n));
         const long long minor = minorStart + (minorDelta < 0 ? -offset : offset);
         const long long major = majorStart + majorSign * t;

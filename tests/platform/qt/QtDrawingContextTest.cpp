@@ -92,6 +92,38 @@ TEST(QtDrawingContext, LinesExcludeTheirEndPoint)
     EXPECT_EQ(c.dc.currentPosition(), (Point{300, 300}));
 }
 
+TEST(QtDrawingContext, LinesSettleHalfPixelTiesAsGdiDoes)
+{
+    // Expected pixels from tests/data/platform/qt/gdi_line_pixels.py: every case has an exact
+    // half-pixel tie, which GDI settles differently in different octants.
+    struct Case
+    {
+        const char *name;
+        Point from;
+        Point to;
+        std::vector<Point> pixels;
+    };
+    const Case cases[] = {
+        {"octant 1", {100, 100}, {104, 101}, {{100, 100}, {101, 100}, {102, 100}, {103, 101}}},
+        {"octant 2", {100, 100}, {101, 104}, {{100, 100}, {100, 101}, {100, 102}, {101, 103}}},
+        {"octant 3", {100, 100}, {99, 104}, {{100, 100}, {100, 101}, {99, 102}, {99, 103}}},
+        {"octant 4", {100, 100}, {96, 101}, {{100, 100}, {99, 100}, {98, 100}, {97, 101}}},
+        {"octant 5", {100, 100}, {96, 99}, {{100, 100}, {99, 100}, {98, 99}, {97, 99}}},
+        {"octant 6", {100, 100}, {99, 96}, {{100, 100}, {100, 99}, {99, 98}, {99, 97}}},
+        {"octant 7", {100, 100}, {101, 96}, {{100, 100}, {100, 99}, {100, 98}, {101, 97}}},
+        {"octant 8", {100, 100}, {104, 99}, {{100, 100}, {101, 100}, {102, 99}, {103, 99}}},
+        {"clipped at the left edge", {-4, 10}, {4, 11}, {{0, 10}, {1, 11}, {2, 11}, {3, 11}}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Canvas c;
+        ASSERT_TRUE(DrawLine(c.dc, k.from.x, k.from.y, k.to.x, k.to.y, Red, 1, PS_SOLID));
+        for (const Point &p : k.pixels)
+            EXPECT_EQ(c.dc.getPixel(p.x, p.y), Red) << p.x << "," << p.y;
+        EXPECT_EQ(c.count(Red, 0, 0, 640, 480), static_cast<int>(k.pixels.size()));
+    }
+}
+
 TEST(QtDrawingContext, DashPatternsAndTheirBackground)
 {
     Canvas c;

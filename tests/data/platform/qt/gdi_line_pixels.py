@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Pixels of GDI's one-pixel lines, by the incremental Bresenham walk of the graphics device
+interface: the end point is left out and the octants 3, 5, 6 and 8 (numbered clockwise from +x
+with y pointing down) take a bias of 1, which settles the exact half-pixel ties.
+
+Prints the C++ table of QtDrawingContextTest's tie cases."""
+
+
+def octant(dx, dy):
+    if dy > 0:
+        if dx > 0:
+            return 1 if dx > dy else 2
+        return 4 if -dx > dy else 3
+    if dx < 0:
+        return 5 if -dx > -dy else 6
+    return 8 if dx > -dy else 7
+
+
+def line(x1, y1, x2, y2):
+    dx, dy = x2 - x1, y2 - y1
+    bias = 1 if octant(dx, dy) in (3, 5, 6, 8) else 0
+    xadd = -1 if dx < 0 else 1
+    yadd = -1 if dy < 0 else 1
+    dx, dy = abs(dx), abs(dy)
+    pts = []
+    if dx > dy:
+        err = 2 * dy - dx
+        for _ in range(dx):
+            pts.append((x1, y1))
+            if err + bias > 0:
+                y1 += yadd
+                err += 2 * dy - 2 * dx
+            else:
+                err += 2 * dy
+            x1 += xadd
+    else:
+        err = 2 * dx - dy
+        for _ in range(dy):
+            pts.append((x1, y1))
+            if err + bias > 0:
+                x1 += xadd
+                err += 2 * dx - 2 * dy
+            else:
+                err += 2 * dx
+            y1 += yadd
+    return pts
+
+
+CASES = [(4, 1), (1, 4), (-1, 4), (-4, 1), (-4, -1), (-1, -4), (1, -4), (4, -1)]
+for dx, dy in CASES:
+    pts = line(100, 100, 100 + dx, 100 + dy)
+    body = ", ".join("{%d, %d}" % p for p in pts)
+    print('        {"octant %d", {100, 100}, {%d, %d}, {%s}},' % (octant(dx, dy), 100 + dx, 100 + dy, body))
+
+# A line that starts left of the bitmap: only x >= 0 is painted.
+pts = [p for p in line(-4, 10, 4, 11) if p[0] >= 0]
+print('        {"clipped at the left edge", {-4, 10}, {4, 11}, {%s}},'
+      % ", ".join("{%d, %d}" % p for p in pts))
