@@ -189,7 +189,8 @@ void QtDrawingContext::drawRectangle(const Rect &r)
         drawFill({r.left, r.top, r.right, r.bottom}, selectedBrush());
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(toQColor(pen.color), pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    // A geometric pen: round joins, as for lines.
+    painter.setPen(QPen(toQColor(pen.color), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
 }

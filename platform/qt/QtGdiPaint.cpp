@@ -90,7 +90,9 @@ void setupShapePainter(QPainter &painter, const DrawingContext &dc)
     if (dc.selectedPen().style == PS_NULL) {
         painter.setPen(Qt::NoPen);
     } else {
-        QPen qpen(toQColor(pen.color), pen.width <= 1 ? 0 : pen.width);
+        // A pen wider than 1 is a geometric pen with round ends and joins.
+        QPen qpen(toQColor(pen.color), pen.width <= 1 ? 0 : pen.width, Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin);
         const QVector<qreal> dashes = gdiDashPattern(pen.style);
         if (!dashes.isEmpty())
             qpen.setDashPattern(dashes);

@@ -150,6 +150,24 @@ TEST(QtDrawingContext, DashPatternsAndTheirBackground)
     EXPECT_EQ(c.dc.getPixel(50, 103), White);
 }
 
+TEST(QtDrawingContext, WidePensJoinRound)
+{
+    // A pen wider than 1 is a geometric pen with round ends and joins: the outer corner of a
+    // rectangle or polygon is rounded off (radius 4.5 here), its sides are not.
+    Canvas c;
+    c.dc.selectPen({PS_SOLID, 9, Blue});
+    c.dc.selectBrush({Brush::Hollow, HS_HORIZONTAL, 0});
+    c.dc.rectangle(100, 100, 201, 201);
+    EXPECT_EQ(c.dc.getPixel(96, 150), Blue);
+    EXPECT_EQ(c.dc.getPixel(150, 204), Blue);
+    EXPECT_EQ(c.dc.getPixel(96, 96), White);
+    EXPECT_EQ(c.dc.getPixel(204, 204), White);
+    c.dc.polygon({{300, 100}, {400, 100}, {400, 200}, {300, 200}});
+    EXPECT_EQ(c.dc.getPixel(296, 150), Blue);
+    EXPECT_EQ(c.dc.getPixel(296, 96), White);
+    EXPECT_EQ(c.dc.getPixel(404, 204), White);
+}
+
 TEST(QtDrawingContext, HatchedFillsFollowTheBitmapGrid)
 {
     Canvas c;
