@@ -171,12 +171,14 @@ void QtDrawingContext::drawRectangle(const Rect &r)
         if (brush.kind != Brush::Hollow)
             drawFill({r.left + inset, r.top + inset, r.right - 1, r.bottom - 1}, brush);
         if (!noPen && r.right > r.left && r.bottom > r.top) {
+            // One closed figure, stroked anti-clockwise from the top-right pixel as GDI does,
+            // so a dash pattern starts there and runs on across the corners.
             long long phase = 0;
-            const Point corners[5] = {{r.left, r.top},
-                                      {r.right - 1, r.top},
-                                      {r.right - 1, r.bottom - 1},
+            const Point corners[5] = {{r.right - 1, r.top},
+                                      {r.left, r.top},
                                       {r.left, r.bottom - 1},
-                                      {r.left, r.top}};
+                                      {r.right - 1, r.bottom - 1},
+                                      {r.right - 1, r.top}};
             for (int i = 1; i < 5; ++i)
                 plotThinLine(*this, corners[i - 1], corners[i], pen.color, gdiDashPattern(pen.style),
                              bkMode() == OPAQUE, bkColor(), phase);

@@ -168,6 +168,21 @@ TEST(QtDrawingContext, WidePensJoinRound)
     EXPECT_EQ(c.dc.getPixel(404, 204), White);
 }
 
+TEST(QtDrawingContext, DashedRectangleRunsItsPatternFromTheTopRight)
+{
+    // Expected pixels from tests/data/platform/qt/gdi_line_pixels.py: the outline is one closed
+    // figure stroked anti-clockwise from (right - 1, top).
+    const std::vector<Point> dashed = {{19, 20}, {18, 20}, {17, 20}, {16, 20}, {15, 20}, {14, 20}, {13, 20}, {12, 20}, {11, 20}, {10, 20}, {10, 21}, {10, 22}, {10, 23}, {10, 24}, {10, 25}, {10, 26}, {11, 26}, {12, 26}, {19, 26}, {19, 25}, {19, 24}, {19, 23}, {19, 22}, {19, 21}};
+    Canvas c;
+    c.dc.setBkMode(TRANSPARENT);
+    c.dc.selectPen({PS_DASH, 1, Red});
+    c.dc.selectBrush({Brush::Hollow, HS_HORIZONTAL, 0});
+    c.dc.rectangle(10, 20, 20, 27);
+    for (const Point &p : dashed)
+        EXPECT_EQ(c.dc.getPixel(p.x, p.y), Red) << p.x << "," << p.y;
+    EXPECT_EQ(c.count(Red, 0, 0, 640, 480), static_cast<int>(dashed.size()));
+}
+
 TEST(QtDrawingContext, HatchedFillsFollowTheBitmapGrid)
 {
     Canvas c;

@@ -56,3 +56,30 @@ for dx, dy in CASES:
 pts = [p for p in line(-4, 10, 4, 11) if p[0] >= 0]
 print('        {"clipped at the left edge", {-4, 10}, {4, 11}, {%s}},'
       % ", ".join("{%d, %d}" % p for p in pts))
+
+# Rectangle(10, 20, 20, 27) with a PS_DASH pen (18 on, 6 off): GDI strokes the outline
+# anti-clockwise from the top-right pixel, (right - 1, top), as one closed figure, so the
+# pattern runs on across the corners. Prints the pixels that get the pen colour.
+DASH = [18, 6]
+
+
+def on(phase):
+    at = phase % sum(DASH)
+    for i, run in enumerate(DASH):
+        if at < run:
+            return i % 2 == 0
+        at -= run
+    return True
+
+
+left, top, right, bottom = 10, 20, 20, 27
+corners = [(right - 1, top), (left, top), (left, bottom - 1), (right - 1, bottom - 1),
+           (right - 1, top)]
+phase = 0
+dashed = []
+for a, b in zip(corners, corners[1:]):
+    for p in line(a[0], a[1], b[0], b[1]):
+        if on(phase):
+            dashed.append(p)
+        phase += 1
+print("    const std::vector<Point> dashed = {%s};" % ", ".join("{%d, %d}" % p for p in dashed))
