@@ -30,9 +30,10 @@
 // Every write takes an exclusive lock on "<file>.lock" (a separate file that is never replaced),
 // re-reads the file, changes one item, writes a temporary file in the same folder, syncs it and
 // renames it over the file (SafeFileWriter: the file keeps its mode, and when it is a symbolic
-// link the file the link names is replaced). So two running instances never lose each other's values, and the
-// file always holds either the old or the new content. Reads re-read the file when it changed on
-// disk (a stat check), so a value written by another instance is seen on the next read.
+// link the file the link names is replaced). So two running instances never lose each other's
+// values, and the file always holds either the old or the new content. Reads re-read the file
+// when it changed on disk (a stat check), so a value written by another instance is seen on the
+// next read.
 class ProfileStore
 {
 public:

@@ -192,7 +192,8 @@ void QtDrawingContext::drawRectangle(const Rect &r)
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     // A geometric pen: round joins, as for lines.
-    painter.setPen(QPen(toQColor(pen.color), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(
+        QPen(toQColor(pen.color), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
 }

@@ -115,8 +115,7 @@ void paintShape(QPainter &painter, const DrawingContext &dc, const std::function
     painter.setBackgroundMode(Qt::TransparentMode);
     const QPen pen = painter.pen();
     const QBrush brush = painter.brush();
-    const bool dashed = pen.style() != Qt::NoPen && !pen.dashPattern().isEmpty()
-                        && pen.style() != Qt::SolidLine;
+    const bool dashed = pen.style() != Qt::NoPen && pen.style() != Qt::SolidLine;
     const bool hatched = brush.style() != Qt::NoBrush && brush.style() != Qt::SolidPattern;
     if (dc.bkMode() == OPAQUE && (dashed || hatched)) {
         // The same shape in the background colour first: the gaps keep it.

@@ -85,7 +85,8 @@ protected:
         // A fill has no outline: the selected pen stays out of it.
         const Brush keptBrush = selectBrush(brush);
         const Pen keptPen = selectPen(Pen{PS_NULL, 0, 0});
-        paint([&] { m_painter.drawRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top)); });
+        paint(
+            [&] { m_painter.drawRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top)); });
         selectPen(keptPen);
         selectBrush(keptBrush);
     }

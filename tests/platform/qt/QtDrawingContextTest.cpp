@@ -172,7 +172,10 @@ TEST(QtDrawingContext, DashedRectangleRunsItsPatternFromTheTopRight)
 {
     // Expected pixels from tests/data/platform/qt/gdi_line_pixels.py: the outline is one closed
     // figure stroked anti-clockwise from (right - 1, top).
-    const std::vector<Point> dashed = {{19, 20}, {18, 20}, {17, 20}, {16, 20}, {15, 20}, {14, 20}, {13, 20}, {12, 20}, {11, 20}, {10, 20}, {10, 21}, {10, 22}, {10, 23}, {10, 24}, {10, 25}, {10, 26}, {11, 26}, {12, 26}, {19, 26}, {19, 25}, {19, 24}, {19, 23}, {19, 22}, {19, 21}};
+    const std::vector<Point> dashed
+        = {{19, 20}, {18, 20}, {17, 20}, {16, 20}, {15, 20}, {14, 20}, {13, 20}, {12, 20},
+           {11, 20}, {10, 20}, {10, 21}, {10, 22}, {10, 23}, {10, 24}, {10, 25}, {10, 26},
+           {11, 26}, {12, 26}, {19, 26}, {19, 25}, {19, 24}, {19, 23}, {19, 22}, {19, 21}};
     Canvas c;
     c.dc.setBkMode(TRANSPARENT);
     c.dc.selectPen({PS_DASH, 1, Red});

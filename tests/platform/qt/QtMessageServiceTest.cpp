@@ -104,9 +104,9 @@ TEST(QtMessageService, NamesInTheTextAreNeverReadAsHtml)
 {
     // A file or attribute name may look like markup; the box shows it as it is.
     Seen seen;
-    EXPECT_EQ(showAndPress(MessageKind::Warning, "<b>年齢</b>.bxrを開けません。", QMessageBox::Ok,
-                           seen),
-              IDOK);
+    EXPECT_EQ(
+        showAndPress(MessageKind::Warning, "<b>年齢</b>.bxrを開けません。", QMessageBox::Ok, seen),
+        IDOK);
     EXPECT_EQ(seen.text, toQString("<b>年齢</b>.bxrを開けません。"));
     EXPECT_EQ(seen.format, Qt::PlainText);
 }
