@@ -9,7 +9,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+class Archive;
+class SafeFileWriter;
 
 // The whole data set of one survey: overview, population and sampling plan, the answer format
 // with its object, the attributes with one value per respondent record, the record numbers, up to
@@ -260,6 +264,40 @@ public:
     int GetConfidenceLevel(int i) const { return m_confidenceLevels[i]; }
     double GetConfidenceQuantile(int i) const { return m_confidenceQuantiles[i]; }
 
+    // Data-set files. Paths are code page 932. Each operation returns a code that
+    // GetErrorMessage turns into the user's text: 0 success, 3 the file could not be written,
+    // 4 not a data-set file, 5 the file cannot be opened, 6 a read error, 7 broken content,
+    // 8 a file version this program does not read.
+    //
+    // Reads the file at path, of either edition. On success the check values are taken, the path
+    // is stored and the format-change-free flag is cleared. Code 5 leaves the data set as it was;
+    // any other failure leaves a new data set (NewDataSet).
+    int Load(const std::string &path);
+    // The readers behind Load, on the file at path or on its bytes. On failure the data set is
+    // half read (Load makes it new) and GetLoadFailure says where reading stopped.
+    int LoadCurrentEdition(const std::string &path);
+    int ReadCurrentEdition(std::string_view file);
+    int LoadOldEdition(const std::string &path);
+    int ReadOldEdition(std::string_view file);
+    // Whether the file version is "1.00" or "0.05".
+    bool IsSupportedVersion() const;
+    // Writes the data set in the current edition (version "1.00"; the version field stays as it
+    // is), replacing the file so that it always holds the old or the new content, and keeps the
+    // former file as "path without its extension" + ".bak" unless that backup exists. On success
+    // the check values are taken and the path stored; on failure (3) nothing in memory changes.
+    // `writer` is the file layer, for tests that make a step fail.
+    int Save(const std::string &path);
+    int Save(const std::string &path, const SafeFileWriter &writer);
+    // Writes the data set into a storing archive, or reads it from a loading one, replacing the
+    // overview, answer format, attributes, record numbers and statistics. Reading returns false
+    // on bytes the writer cannot have written (see the archive's failure()).
+    [[nodiscard]] bool Serialize(Archive &archive);
+    // The user's text of an error code (code page 932); code 8 names the file version read, with
+    // control bytes escaped.
+    std::string GetErrorMessage(int code) const;
+    // Where the last failed read stopped: offset and field (ASCII, for diagnostics and tests).
+    const std::string &GetLoadFailure() const { return m_loadFailure; }
+
     // Change detection. TakeChecksums stores the four check values and the exact snapshot of
     // what they were fed; IsModified is true when either differs now (never before the first
     // reset; the wait cursor shows while it runs). The locked word, the editable flag, the tuning
@@ -275,6 +313,13 @@ public:
     double GetStoredChecksum(int part) const { return m_checksums[part]; }
 
 private:
+    bool loadArchive(Archive &archive);
+    static void ReadOldEditionWtpSettings(CWtpBase &wtp, std::string_view header);
+    int readOldEditionBlocks(std::string_view file);
+    void placeOldEditionAnswerAttributes();
+    // The reserved answer attributes of a format, in their order at the head of the list.
+    static std::vector<const char *> reservedAttributeNames(int type);
+
     static constexpr int ChecksumParts = 4;
 
     void resetFields();
@@ -320,6 +365,7 @@ private:
     PopulationList m_populations;
     std::string m_filePath;
     std::string m_fileVersion;
+    std::string m_loadFailure;
     int m_wtpTypeChangeFree = 1;
     int m_initialised = 0;
     double m_checksums[ChecksumParts] = {0.0, 0.0, 0.0, 0.0};

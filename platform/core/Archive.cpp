@@ -25,41 +25,14 @@ T fromLittleEndian(const unsigned char *bytes)
     return value;
 }
 
-bool isHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool isLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-
-// Converts what it can and puts '?' for each character (a surrogate pair counts as one) that code
-// page 932 cannot hold. Halving keeps a text with few bad characters close to one conversion.
-void utf16ToCp932Replacing(std::u16string_view text, std::string &out)
-{
-    if (text.empty())
-        return;
-    std::string converted;
-    if (utf16ToCp932(text, converted)) {
-        out += converted;
-        return;
-    }
-    const bool pair = text.size() == 2 && isHighSurrogate(text[0]) && isLowSurrogate(text[1]);
-    if (text.size() == 1 || pair) {
-        out += '?';
-        return;
-    }
-    std::size_t half = text.size() / 2;
-    if (isHighSurrogate(text[half - 1]) && isLowSurrogate(text[half]))
-        ++half;
-    if (half == text.size()) {
-        // Only possible for a three-unit text ending in a pair: split before the pair instead.
-        half = 1;
-    }
-    utf16ToCp932Replacing(text.substr(0, half), out);
-    utf16ToCp932Replacing(text.substr(half), out);
-}
-
 } // namespace
 
 Archive::Archive() : m_storing(true) {}
 
-Archive::Archive(std::string_view bytes) : m_storing(false), m_input(bytes) {}
+Archive::Archive(std::string_view bytes, std::size_t baseOffset)
+    : m_storing(false), m_input(bytes), m_baseOffset(baseOffset)
+{
+}
 
 void Archive::writeInt32(std::int32_t value)
 {
@@ -107,8 +80,15 @@ void Archive::writeDate(std::int32_t status, double oleDate)
 
 void Archive::writeOptional(std::int32_t setFlag, double value)
 {
-    writeInt32(setFlag);
-    writeDouble(value);
+    // One append per number: the values of a full data set are most of its bytes.
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    unsigned char bytes[12];
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[i] = static_cast<unsigned char>(static_cast<std::uint32_t>(setFlag) >> (8 * i));
+    for (std::size_t i = 0; i < 8; ++i)
+        bytes[4 + i] = static_cast<unsigned char>(bits >> (8 * i));
+    m_buffer.append(reinterpret_cast<const char *>(bytes), sizeof bytes);
 }
 
 void Archive::writeBytes(std::string_view raw)
@@ -121,7 +101,7 @@ void Archive::fail(const char *field, const char *reason)
     if (m_failed)
         return;
     m_failed = true;
-    m_failure = "offset " + std::to_string(m_pos) + ": " + field + ": " + reason;
+    m_failure = "offset " + std::to_string(m_baseOffset + m_pos) + ": " + field + ": " + reason;
 }
 
 bool Archive::take(std::size_t count, const char *field, const unsigned char *&bytes)
@@ -233,9 +213,7 @@ bool Archive::readText(std::string &cp932, const char *field)
     std::u16string units(static_cast<std::size_t>(length), u'\0');
     for (std::size_t i = 0; i < units.size(); ++i)
         units[i] = fromLittleEndian<char16_t>(bytes + 2 * i);
-    std::string converted;
-    utf16ToCp932Replacing(units, converted);
-    cp932 = std::move(converted);
+    cp932 = utf16ToCp932Replacing(units);
     return true;
 }
 
@@ -252,12 +230,12 @@ bool Archive::readDate(std::int32_t &status, double &oleDate, const char *field)
 
 bool Archive::readOptional(std::int32_t &setFlag, double &value, const char *field)
 {
-    std::int32_t flag;
-    double d;
-    if (!readInt32(flag, field) || !readDouble(d, field))
+    const unsigned char *bytes;
+    if (!take(12, field, bytes))
         return false;
-    setFlag = flag;
-    value = d;
+    setFlag = static_cast<std::int32_t>(fromLittleEndian<std::uint32_t>(bytes));
+    const std::uint64_t bits = fromLittleEndian<std::uint64_t>(bytes + 4);
+    std::memcpy(&value, &bits, sizeof value);
     return true;
 }
 

@@ -21,8 +21,9 @@ class Archive
 public:
     // An archive for storing, with an empty buffer.
     Archive();
-    // An archive for loading `bytes`, which must outlive the archive.
-    explicit Archive(std::string_view bytes);
+    // An archive for loading `bytes`, which must outlive the archive. `baseOffset` is where the
+    // bytes start in their file; failure() counts offsets from there.
+    explicit Archive(std::string_view bytes, std::size_t baseOffset = 0);
 
     bool isStoring() const { return m_storing; }
     bool isLoading() const { return !m_storing; }
@@ -75,6 +76,7 @@ private:
     bool m_storing;
     std::string m_buffer;
     std::string_view m_input;
+    std::size_t m_baseOffset = 0;
     std::size_t m_pos = 0;
     bool m_failed = false;
     std::string m_failure;

@@ -153,6 +153,41 @@ bool utf16ToCp932(std::u16string_view utf16, std::string &out)
     return true;
 }
 
+std::string utf16ToCp932Replacing(std::u16string_view utf16)
+{
+    std::string result;
+    if (utf16ToCp932(utf16, result))
+        return result;
+    // Character by character through one converter.
+    Iconv cd("CP932", "UTF-16LE");
+    result.clear();
+    for (size_t i = 0; i < utf16.size();) {
+        const char16_t u = utf16[i];
+        const bool high = u >= 0xD800 && u <= 0xDBFF;
+        const bool pair = high && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00
+            && utf16[i + 1] <= 0xDFFF;
+        const size_t units = pair ? 2 : 1;
+        if (unsigned char b = windowsOnlyCodePoint(u)) {
+            result.push_back(static_cast<char>(b));
+        } else if ((u >= 0xD800 && u <= 0xDFFF) && !pair) {
+            result.push_back('?');
+        } else {
+            char bytes[4];
+            for (size_t k = 0; k < units; ++k) {
+                bytes[2 * k] = static_cast<char>(utf16[i + k] & 0xFF);
+                bytes[2 * k + 1] = static_cast<char>(utf16[i + k] >> 8);
+            }
+            std::string converted;
+            if (cd.convert(bytes, 2 * units, converted))
+                result += converted;
+            else
+                result.push_back('?');
+        }
+        i += units;
+    }
+    return result;
+}
+
 bool utf8ToUtf16(std::string_view utf8, std::u16string &out)
 {
     std::u16string result;

@@ -14,6 +14,11 @@
 [[nodiscard]] bool cp932ToUtf8(std::string_view cp932, std::string &out);
 [[nodiscard]] bool utf8ToCp932(std::string_view utf8, std::string &out);
 
+// As the framework reads a UTF-16 text into a code-page-932 string: each character (a surrogate
+// pair is one) that code page 932 cannot hold, and each lone surrogate, becomes '?'. Linear in
+// the text's length.
+std::string utf16ToCp932Replacing(std::u16string_view utf16);
+
 // Strict UTF-8 <-> UTF-16 (no lone surrogates, no overlong forms).
 [[nodiscard]] bool utf8ToUtf16(std::string_view utf8, std::u16string &out);
 [[nodiscard]] bool utf16ToUtf8(std::u16string_view utf16, std::string &out);

@@ -55,10 +55,19 @@ void installFontSubstitutions()
     if (done)
         return;
     done = true;
-    QFont::insertSubstitution(toQString("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(toQString("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(toQString("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
-    QFont::insertSubstitution(toQString("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
+    struct Substitution
+    {
+        const char *face; // code page 932
+        const char *installed;
+    };
+    static const Substitution substitutions[] = {
+        {"ＭＳ Ｐゴシック", "IPAPGothic"},
+        {"ＭＳ ゴシック", "IPAGothic"},
+        {"ＭＳ 明朝", "IPAMincho"},
+        {"ＭＳ Ｐ明朝", "IPAPMincho"},
+    };
+    for (const Substitution &s : substitutions)
+        QFont::insertSubstitution(toQString(s.face), QString::fromLatin1(s.installed));
 }
 
 QFont toQFont(const Font &font, const QPaintDevice *device)

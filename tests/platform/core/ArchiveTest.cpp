@@ -122,6 +122,8 @@ TEST(Archive, ReadsEveryFormTheFrameworkWrites)
          bytesOf({0xFF, 0xFE, 0xFF, 0x03, 0x3D, 0xD8, 0x00, 0xDE, 'c', 0}), "?c"},
         {"UTF-16 lone surrogates",
          bytesOf({0xFF, 0xFE, 0xFF, 0x03, 0x00, 0xDC, 'd', 0, 0x00, 0xD8}), "?d?"},
+        {"UTF-16 Windows-only character beside one outside code page 932",
+         bytesOf({0xFF, 0xFE, 0xFF, 0x03, 0xF0, 0xF8, 0xAC, 0x20, 0x42, 0x30}), "\xA0?\x82\xA0"},
         {"UTF-16 empty", bytesOf({0xFF, 0xFE, 0xFF, 0x00}), ""},
     };
     for (const Case &c : cases) {
@@ -195,6 +197,7 @@ TEST(Archive, FailureIsStickyAndNamesTheOffset)
     const std::string bytes = bytesOf({1, 0, 0, 0, 2, 0});
     Archive in(bytes);
     std::int32_t a = 0, b = 7;
+    double d = 0;
     ASSERT_TRUE(in.readInt32(a, "first"));
     EXPECT_EQ(a, 1);
     EXPECT_FALSE(in.readInt32(b, "second"));
@@ -203,6 +206,12 @@ TEST(Archive, FailureIsStickyAndNamesTheOffset)
     std::string raw;
     EXPECT_FALSE(in.readBytes(0, raw, "after"));
     EXPECT_EQ(in.failure(), "offset 4: second: file ends early");
+
+    // Offsets count from the start of the file the bytes came from.
+    Archive inFile(bytes, 11);
+    ASSERT_TRUE(inFile.readInt32(a, "first"));
+    EXPECT_FALSE(inFile.readDouble(d, "second"));
+    EXPECT_EQ(inFile.failure(), "offset 15: second: file ends early");
 }
 
 TEST(Archive, OptionalAndDateRoundTrip)

@@ -189,6 +189,19 @@ TEST_F(SafeFileWriterTest, FailedRenameAfterMovingAsidePutsTheFileBack)
     EXPECT_EQ(names(), (std::set<std::string>{"a.bxr"}));
 }
 
+TEST_F(SafeFileWriterTest, FailedFolderSyncIsReportedAfterTheReplacement)
+{
+    const std::string target = pathOf("a.bxr");
+    put(target, "old");
+    const SafeFileWriter::Result r =
+        failingAt(SafeFileWriter::Step::SyncFolder, EIO).write(target, "new", pathOf("a.bak"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.step, SafeFileWriter::Step::SyncFolder);
+    EXPECT_EQ(contentOf(target), "new");
+    EXPECT_EQ(contentOf(pathOf("a.bak")), "old");
+    EXPECT_EQ(names(), (std::set<std::string>{"a.bxr", "a.bak"}));
+}
+
 TEST_F(SafeFileWriterTest, SymlinkedTargetReplacesTheFileItNames)
 {
     fs::create_directory(m_dir / "real");

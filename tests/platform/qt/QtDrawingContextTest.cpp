@@ -328,8 +328,9 @@ TEST(QtDrawingContext, FarOffCoordinatesAreClippedNotWalked)
 TEST(QtDrawingContext, TextUsesTheSubstitutedFontsAtNinetySixDpi)
 {
     installFontSubstitutions();
-    EXPECT_EQ(QFontInfo(QFont(toQString("ＭＳ Ｐゴシック"))).family(), QStringLiteral("IPAPGothic"));
-    EXPECT_EQ(QFontInfo(QFont(toQString("ＭＳ 明朝"))).family(), QStringLiteral("IPAMincho"));
+    const std::string gothic = "ＭＳ Ｐゴシック", mincho = "ＭＳ 明朝";
+    EXPECT_EQ(QFontInfo(QFont(toQString(gothic))).family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(QFontInfo(QFont(toQString(mincho))).family(), QStringLiteral("IPAMincho"));
 
     Canvas c;
     Font font;

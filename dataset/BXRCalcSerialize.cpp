@@ -1,0 +1,424 @@
+#include "dataset/BXRCalc.h"
+
+#include "dataset/AnswerAttributeNames.h"
+#include "dataset/WtpCard.h"
+#include "dataset/WtpDouble.h"
+#include "platform/core/Archive.h"
+
+#include <limits>
+
+// The archived data set: fields in a fixed order, no tags. Reading trusts nothing: every count is
+// checked against the bytes left before anything is sized by it, and the content rules below make
+// a file that the writer could not have written fail instead of leaving an inconsistent data set.
+
+namespace {
+
+constexpr std::int32_t MaxRecords = CPersonalAttribute::MaxValueCount;
+constexpr std::int32_t NoLimit = std::numeric_limits<std::int32_t>::max();
+
+// Smallest archived sizes, for bounding counts by the bytes left.
+constexpr std::size_t OptionalBytes = 12;
+constexpr std::size_t TextBytes = 1;
+constexpr std::size_t ItemBytes = 2 * OptionalBytes + TextBytes + 4;
+constexpr std::size_t AttributeBytes = 2 * OptionalBytes + 4 + TextBytes + 4 + TextBytes + 4 + 4 + 4 + 4;
+constexpr std::size_t ClassBytes = OptionalBytes + TextBytes;
+constexpr std::size_t PopulationBytes = 4 * TextBytes + 4;
+
+void storeOptional(Archive &ar, const OptionalNumber &n)
+{
+    ar.writeOptional(n.GetSetFlag(), n.GetValue());
+}
+
+bool loadOptional(Archive &ar, OptionalNumber &n, const char *field)
+{
+    std::int32_t flag;
+    double value;
+    if (!ar.readOptional(flag, value, field))
+        return false;
+    n.SetFields(flag, value);
+    return true;
+}
+
+void storeDate(Archive &ar, const OleDate &d)
+{
+    ar.writeDate(d.statusCode(), d.raw());
+}
+
+bool loadDate(Archive &ar, OleDate &d, const char *field)
+{
+    std::int32_t status;
+    double raw;
+    if (!ar.readDate(status, raw, field))
+        return false;
+    d = OleDate::fromRaw(status, raw);
+    return true;
+}
+
+bool loadText(Archive &ar, std::string &text, const char *field)
+{
+    return ar.readText(text, field);
+}
+
+void storeCodes(Archive &ar, const CWtpBase::INPUTCODE &codes)
+{
+    storeOptional(ar, codes.m_noAnswerCode);
+    storeOptional(ar, codes.m_dontKnowCode);
+    for (const CWtpBase::INPUTCODENOTE &note : codes.m_notes) {
+        storeOptional(ar, note.m_code);
+        ar.writeText(note.m_memo);
+    }
+}
+
+bool loadCodes(Archive &ar, CWtpBase::INPUTCODE &codes)
+{
+    if (!loadOptional(ar, codes.m_noAnswerCode, "no-answer code")
+        || !loadOptional(ar, codes.m_dontKnowCode, "don't-know code"))
+        return false;
+    for (CWtpBase::INPUTCODENOTE &note : codes.m_notes) {
+        if (!loadOptional(ar, note.m_code, "note code") || !loadText(ar, note.m_memo, "note memo"))
+            return false;
+    }
+    return true;
+}
+
+void storeDoubles(Archive &ar, const std::vector<double> &values)
+{
+    ar.writeInt32(static_cast<std::int32_t>(values.size()));
+    for (double v : values)
+        ar.writeDouble(v);
+}
+
+bool loadDoubles(Archive &ar, std::vector<double> &values, const char *field)
+{
+    std::int32_t n;
+    if (!ar.readCount(n, 8, NoLimit, field))
+        return false;
+    values.assign(static_cast<std::size_t>(n), 0.0);
+    for (double &v : values) {
+        if (!ar.readDouble(v, field))
+            return false;
+    }
+    return true;
+}
+
+void storeWtp(Archive &ar, const CWtpBase &wtp)
+{
+    ar.writeText(wtp.GetUnit());
+    storeCodes(ar, wtp.GetInputCodes());
+    if (const auto *card = dynamic_cast<const CWtpCard *>(&wtp))
+        storeDoubles(ar, card->GetAmounts());
+    if (const auto *twice = dynamic_cast<const CWtpDouble *>(&wtp)) {
+        storeCodes(ar, twice->GetSecondInputCodes());
+        storeDoubles(ar, twice->GetSecondBidsIfAccepted());
+        storeDoubles(ar, twice->GetSecondBidsIfRefused());
+    }
+}
+
+bool loadWtp(Archive &ar, CWtpBase &wtp)
+{
+    std::string unit;
+    if (!loadText(ar, unit, "amount unit") || !loadCodes(ar, wtp.GetInputCodes()))
+        return false;
+    wtp.SetUnit(unit);
+    auto *card = dynamic_cast<CWtpCard *>(&wtp);
+    if (!card)
+        return true;
+    std::vector<double> amounts;
+    if (!loadDoubles(ar, amounts, "amount count"))
+        return false;
+    auto *twice = dynamic_cast<CWtpDouble *>(&wtp);
+    if (!twice) {
+        card->SetBids(amounts);
+        return true;
+    }
+    std::vector<double> accepted, refused;
+    if (!loadCodes(ar, twice->GetSecondInputCodes())
+        || !loadDoubles(ar, accepted, "second bids after acceptance")
+        || !loadDoubles(ar, refused, "second bids after refusal"))
+        return false;
+    // The bid rows are parallel; lists of different lengths cannot come from the writer.
+    if (accepted.size() != amounts.size() || refused.size() != amounts.size()) {
+        ar.fail("second bids", "bid lists of different lengths");
+        return false;
+    }
+    twice->SetBids(amounts, accepted, refused);
+    return true;
+}
+
+void storeAttribute(Archive &ar, const CPersonalAttribute &a)
+{
+    storeOptional(ar, a.GetMinimum());
+    storeOptional(ar, a.GetMaximum());
+    ar.writeInt32(a.GetReservedAnswerFlag());
+    ar.writeText(a.GetName());
+    ar.writeInt32(a.GetKind());
+    ar.writeText(a.GetUnit());
+    ar.writeInt32(a.GetDecimals());
+    ar.writeInt32(a.GetLockedWord());
+    ar.writeInt32(a.GetItemCount());
+    for (const CAttributeItem &item : a.GetItems()) {
+        storeOptional(ar, item.GetCode());
+        storeOptional(ar, item.GetValue());
+        ar.writeText(item.GetLabel());
+        ar.writeInt32(item.GetExclude());
+    }
+    ar.writeInt32(a.GetRecordCount());
+    for (const CInputData &value : a.GetInputData())
+        storeOptional(ar, value);
+}
+
+bool loadAttribute(Archive &ar, CPersonalAttribute &a, std::int32_t recordCount)
+{
+    std::int32_t reserved, kind, decimals, locked, itemCount, valueCount;
+    std::string name, unit;
+    if (!loadOptional(ar, a.GetMinimum(), "minimum") || !loadOptional(ar, a.GetMaximum(), "maximum")
+        || !ar.readInt32(reserved, "reserved-answer flag") || !loadText(ar, name, "attribute name")
+        || !ar.readInt32(kind, "kind") || !loadText(ar, unit, "unit")
+        || !ar.readInt32(decimals, "decimals") || !ar.readInt32(locked, "locked word")
+        || !ar.readCount(itemCount, ItemBytes, NoLimit, "item count"))
+        return false;
+    a.SetReservedAnswerFlag(reserved);
+    a.SetName(name);
+    a.SetKind(kind);
+    a.SetUnit(unit);
+    a.SetDecimals(decimals);
+    a.SetLockedWord(locked);
+    a.SetItemCount(itemCount);
+    for (CAttributeItem &item : a.GetItems()) {
+        std::string label;
+        std::int32_t exclude;
+        if (!loadOptional(ar, item.GetCode(), "item code")
+            || !loadOptional(ar, item.GetValue(), "item value") || !loadText(ar, label, "item label")
+            || !ar.readInt32(exclude, "exclude flag"))
+            return false;
+        item.SetLabel(label);
+        item.SetExclude(exclude);
+    }
+    if (!ar.readCount(valueCount, OptionalBytes, MaxRecords, "value count"))
+        return false;
+    if (valueCount != recordCount) {
+        ar.fail("value count", "differs from the record count");
+        return false;
+    }
+    a.SetRecordCount(valueCount);
+    for (CInputData &value : a.GetInputData()) {
+        if (!loadOptional(ar, value, "value"))
+            return false;
+    }
+    return true;
+}
+
+void storePopulation(Archive &ar, const CPopulation &p)
+{
+    ar.writeText(p.GetName());
+    ar.writeText(p.GetUnit());
+    ar.writeText(p.GetSource());
+    ar.writeText(p.GetMemo());
+    ar.writeInt32(p.GetClassCount());
+    for (const CClassData &c : p.GetClasses()) {
+        storeOptional(ar, c.GetFrequency());
+        ar.writeText(c.GetName());
+    }
+}
+
+bool loadPopulation(Archive &ar, CPopulation &p)
+{
+    std::string name, unit, source, memo;
+    std::int32_t classCount;
+    if (!loadText(ar, name, "statistic name") || !loadText(ar, unit, "frequency unit")
+        || !loadText(ar, source, "source") || !loadText(ar, memo, "memo")
+        || !ar.readCount(classCount, ClassBytes, NoLimit, "class count"))
+        return false;
+    p = CPopulation(name, unit, source, memo);
+    p.GetClasses().resize(static_cast<std::size_t>(classCount));
+    for (CClassData &c : p.GetClasses()) {
+        std::string className;
+        if (!loadOptional(ar, c.GetFrequency(), "class frequency")
+            || !loadText(ar, className, "class name"))
+            return false;
+        c.SetName(className);
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<const char *> CBXRCalc::reservedAttributeNames(int type)
+{
+    switch (type) {
+    case WtpFree:
+    case WtpCard:
+        return {WtpAnswerAttributeName};
+    case WtpSingle:
+        return {SingleBidAttributeName, SingleResponseAttributeName};
+    case WtpDouble:
+        return {FirstBidAttributeName, FirstResponseAttributeName, SecondBidAttributeName,
+                SecondResponseAttributeName};
+    default:
+        return {};
+    }
+}
+
+namespace {
+
+// Record numbers only place records on the input sheet: one per record, increasing, 1 to 16384.
+bool recordRowsUsable(const std::vector<std::uint32_t> &rows)
+{
+    std::uint32_t previous = 0;
+    for (std::uint32_t row : rows) {
+        if (row <= previous || row > static_cast<std::uint32_t>(MaxRecords))
+            return false;
+        previous = row;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CBXRCalc::Serialize(Archive &ar)
+{
+    if (ar.isStoring()) {
+        ar.writeText(m_surveyName);
+        ar.writeText(m_surveyOrganisation);
+        storeDate(ar, m_surveyFrom);
+        storeDate(ar, m_surveyTo);
+        ar.writeText(m_surveyMethod);
+        ar.writeText(m_paymentVehicle);
+        ar.writeInt32(m_paymentMethod);
+        ar.writeInt32(m_paymentYears);
+        ar.writeInt32(m_paymentMonths);
+        ar.writeInt32(m_noPaymentPeriod);
+        ar.writeText(m_paymentOtherText);
+        ar.writeText(m_populationArea);
+        ar.writeDouble(m_populationSize);
+        ar.writeInt32(m_populationUnit);
+        storeDate(ar, m_populationDate);
+        ar.writeText(m_populationMemo);
+        ar.writeText(m_samplingMethod);
+        ar.writeText(m_samplingFrame);
+        ar.writeDouble(m_requiredResponses);
+        ar.writeDouble(m_expectedResponseRate);
+        ar.writeDouble(m_drawnCount);
+        ar.writeText(m_samplingMemo);
+        ar.writeDouble(m_collectedCount);
+        ar.writeDouble(m_inputSampleCount);
+        ar.writeInt32(m_wtpType);
+        ar.writeInt32(m_wtp ? 1 : 0);
+        if (m_wtp)
+            storeWtp(ar, *m_wtp);
+        ar.writeInt32(m_recordCount);
+        ar.writeInt32(GetAttributeCount());
+        for (const auto &attribute : m_attributes)
+            storeAttribute(ar, *attribute);
+        ar.writeInt32(static_cast<std::int32_t>(m_recordRows.size()));
+        for (std::uint32_t row : m_recordRows)
+            ar.writeUInt32(row);
+        ar.writeInt32(GetPopulationCount());
+        for (const auto &population : m_populations)
+            storePopulation(ar, *population);
+        return true;
+    }
+    return loadArchive(ar);
+}
+
+bool CBXRCalc::loadArchive(Archive &ar)
+{
+    std::int32_t paymentMethod, paymentYears, paymentMonths, noPaymentPeriod, populationUnit;
+    std::string paymentOther;
+    if (!loadText(ar, m_surveyName, "survey name")
+        || !loadText(ar, m_surveyOrganisation, "survey organisation")
+        || !loadDate(ar, m_surveyFrom, "survey period from")
+        || !loadDate(ar, m_surveyTo, "survey period to")
+        || !loadText(ar, m_surveyMethod, "survey method")
+        || !loadText(ar, m_paymentVehicle, "payment vehicle")
+        || !ar.readInt32(paymentMethod, "payment method")
+        || !ar.readInt32(paymentYears, "payment years")
+        || !ar.readInt32(paymentMonths, "payment months")
+        || !ar.readInt32(noPaymentPeriod, "no-payment-period flag")
+        || !loadText(ar, paymentOther, "other payment text")
+        || !loadText(ar, m_populationArea, "population area")
+        || !ar.readDouble(m_populationSize, "population size")
+        || !ar.readInt32(populationUnit, "population unit")
+        || !loadDate(ar, m_populationDate, "population date")
+        || !loadText(ar, m_populationMemo, "population memo")
+        || !loadText(ar, m_samplingMethod, "sampling method")
+        || !loadText(ar, m_samplingFrame, "sampling frame")
+        || !ar.readDouble(m_requiredResponses, "required responses")
+        || !ar.readDouble(m_expectedResponseRate, "expected response rate")
+        || !ar.readDouble(m_drawnCount, "drawn count")
+        || !loadText(ar, m_samplingMemo, "sampling memo")
+        || !ar.readDouble(m_collectedCount, "collected count")
+        || !ar.readDouble(m_inputSampleCount, "input sample count"))
+        return false;
+    SetPaymentFields(paymentMethod, paymentYears, paymentMonths, paymentOther);
+    m_noPaymentPeriod = noPaymentPeriod;
+    m_populationUnit = populationUnit;
+
+    std::int32_t type, hasWtp;
+    if (!ar.readInt32(type, "answer-format type") || !ar.readInt32(hasWtp, "answer-format flag"))
+        return false;
+    const bool knownType = type >= WtpFree && type <= WtpDouble;
+    if ((hasWtp != 0) != knownType || (!knownType && type != WtpNone)) {
+        ar.fail("answer-format flag", "does not match the type");
+        return false;
+    }
+    m_wtp.reset();
+    m_wtpType = WtpNone;
+    if (knownType) {
+        CreateWtp(type);
+        if (!loadWtp(ar, *m_wtp))
+            return false;
+    }
+
+    std::int32_t recordCount, attributeCount;
+    if (!ar.readCount(recordCount, 0, MaxRecords, "record count")
+        || !ar.readCount(attributeCount, AttributeBytes, NoLimit, "attribute count"))
+        return false;
+    m_recordCount = recordCount;
+    m_attributes.clear();
+    m_attributes.reserve(static_cast<std::size_t>(attributeCount));
+    for (std::int32_t i = 0; i < attributeCount; ++i) {
+        auto attribute = std::make_unique<CPersonalAttribute>();
+        if (!loadAttribute(ar, *attribute, recordCount))
+            return false;
+        m_attributes.push_back(std::move(attribute));
+    }
+    const std::vector<const char *> reserved = reservedAttributeNames(m_wtpType);
+    if (reserved.size() > m_attributes.size()) {
+        ar.fail("attribute count", "fewer attributes than the answer format reserves");
+        return false;
+    }
+    for (std::size_t i = 0; i < reserved.size(); ++i) {
+        if (m_attributes[i]->GetName() != reserved[i]) {
+            ar.fail("attribute name", "reserved answer attribute out of place");
+            return false;
+        }
+    }
+
+    std::int32_t rowCount;
+    if (!ar.readCount(rowCount, 4, MaxRecords, "record-number count"))
+        return false;
+    if (rowCount != recordCount) {
+        ar.fail("record-number count", "differs from the record count");
+        return false;
+    }
+    m_recordRows.assign(static_cast<std::size_t>(rowCount), 0u);
+    for (std::uint32_t &row : m_recordRows) {
+        if (!ar.readUInt32(row, "record number"))
+            return false;
+    }
+    if (!recordRowsUsable(m_recordRows))
+        RenumberRecords();
+
+    std::int32_t populationCount;
+    if (!ar.readCount(populationCount, PopulationBytes, NoLimit, "population-statistic count"))
+        return false;
+    m_populations.clear();
+    for (std::int32_t i = 0; i < populationCount; ++i) {
+        auto population = std::make_unique<CPopulation>();
+        if (!loadPopulation(ar, *population))
+            return false;
+        m_populations.push_back(std::move(population));
+    }
+    return true;
+}

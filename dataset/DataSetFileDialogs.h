@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/core/FileDialogService.h"
+
+#include <string>
+#include <vector>
+
+// What the dialogs that choose data-set files share. Texts are code page 932, paths use '/'.
+
+// "BXRﾃﾞｰﾀｾｯﾄﾌｧｲﾙ(*.bxr)" / "*.bxr", then "全てのﾌｧｲﾙ(*.*)" / "*.*".
+std::vector<FileFilter> dataSetFileFilters();
+// "Application"/"FilePath", by default the program's folder, without a trailing '/'.
+std::string dataSetFolder();
+// Writes the folder of the chosen file to "Application"/"FilePath".
+void rememberDataSetFolder(const std::string &chosenPath);

@@ -1,0 +1,95 @@
+#include "tests/dataset/DataSetCheckFixtures.h"
+
+#include "dataset/WtpCard.h"
+#include "platform/core/FsPath.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+std::string readFileBytes(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::filesystem::path fsPathOf(const std::string &cp932)
+{
+    std::filesystem::path p;
+    EXPECT_TRUE(toFsPath(cp932, p));
+    return p;
+}
+
+std::string cp932PathIn(const std::filesystem::path &folder, const std::string &cp932Name)
+{
+    std::string text;
+    EXPECT_TRUE(fromFsPath(folder, text));
+    return text + "/" + cp932Name;
+}
+
+std::string fixturePath(const char *relative)
+{
+    return std::string(BXR_TEST_DATA_DIR) + "/" + relative;
+}
+
+void buildCleanDataSet(CBXRCalc &calc)
+{
+    calc.NewDataSet();
+    calc.SetFilePath("/home/user/調査/調査データ.bxr");
+    calc.InsertAttribute(1, "性別", "", CPersonalAttribute::QualityChoices, 0);
+    calc.GetAttribute(1)->AddItem("男性", 1, 0, 0);
+    calc.GetAttribute(1)->AddItem("女性", 2, 0, 0);
+    calc.InsertAttribute(2, "世帯人数", "人", CPersonalAttribute::Quantity, 0);
+    calc.GetAttribute(2)->AddItem("世帯人数", 0, 0, 0);
+    calc.GetAttribute(2)->SetMin(1);
+    calc.GetAttribute(2)->SetMax(10);
+    calc.GetAttribute(2)->SetDecimals(0);
+    const int id = calc.AddPopulation("性別人口", "人", "国勢調査", "");
+    calc.GetPopulation(id)->AddClass("男性", 480);
+    calc.GetPopulation(id)->AddClass("女性", 520);
+    calc.SetRecordCount(3);
+    const double values[3][3] = {{1500, 1, 2}, {0, 2, 10}, {800.5, 1, 1}};
+    for (int r = 0; r < 3; ++r)
+        for (int a = 0; a < 3; ++a)
+            calc.SetInputValue(a, r, values[r][a]);
+}
+
+void buildFaultyDataSet(CBXRCalc &calc)
+{
+    calc.NewDataSet();
+    calc.SetFilePath("/data/合併データセット1.bxr");
+    calc.SetWtpType(CBXRCalc::WtpCard);
+    static_cast<CWtpCard *>(calc.GetWtp())->SetBids({100, 500});
+    calc.RebuildWtpAnswerAttributes();
+    // A card amount row left without an amount.
+    calc.GetAttribute(0)->InsertItem(2);
+
+    calc.InsertAttribute(1, "", "", CPersonalAttribute::QualityChoices, 0);
+    calc.GetAttribute(1)->AddItem("はい", 1, 0, 0);
+    calc.GetAttribute(1)->AddItem("いいえ", 2, 0, 0);
+    calc.InsertAttribute(2, "年齢層", "", CPersonalAttribute::QualityChoices, 0);
+    calc.GetAttribute(2)->AddItem("若年", 1, 0, 0);
+    calc.GetAttribute(2)->AddItem("", 3, 0, 0);
+    calc.InsertAttribute(3, "所得", "万円", CPersonalAttribute::QuantityChoices, 0);
+    calc.GetAttribute(3)->AddItem("低", 1, 0, 100);
+    calc.GetAttribute(3)->AddItem("高", 1, 0, 500);
+    calc.InsertAttribute(4, "人数", "人", CPersonalAttribute::Quantity, 0);
+    calc.GetAttribute(4)->AddItem("人数", 0, 0, 0);
+    calc.GetAttribute(4)->SetMin(1);
+    calc.GetAttribute(4)->SetMax(10);
+    calc.GetAttribute(4)->SetDecimals(0);
+
+    calc.AddPopulation("", "", "", "");
+    const int named = calc.AddPopulation("", "世帯", "", "");
+    calc.GetPopulation(named)->AddClass("a", 10);
+    const int third = calc.AddPopulation("人口", "人", "", "");
+    calc.GetPopulation(third)->AddClass("", 5);
+
+    calc.SetRecordCount(3);
+    const double values[3][5] = {{100, 1, 1, 1, 5}, {500, 2, 3, 1, 9.5}, {999, 0, 1, 1, 0}};
+    for (int r = 0; r < 3; ++r)
+        for (int a = 0; a < 5; ++a)
+            calc.SetInputValue(a, r, values[r][a]);
+    calc.GetAttribute(1)->ClearInputValue(2);
+}
