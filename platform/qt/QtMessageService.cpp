@@ -1,5 +1,6 @@
 #include "platform/qt/QtMessageService.h"
 
+#include "platform/qt/QtServices.h"
 #include "platform/qt/QtText.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ int QtMessageService::showMessage(MessageKind kind, const std::string &text, uns
         box.setEscapeButton(QMessageBox::Ok);
         break;
     }
+    const ModalArrowCursor arrow;
     switch (box.exec()) {
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;

@@ -15,8 +15,22 @@ void QtBusyIndicator::setBusy(bool busy)
         QApplication::restoreOverrideCursor();
 }
 
+ModalArrowCursor::ModalArrowCursor()
+    : m_pushed(QApplication::overrideCursor() != nullptr)
+{
+    if (m_pushed)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+ModalArrowCursor::~ModalArrowCursor()
+{
+    if (m_pushed)
+        QApplication::restoreOverrideCursor();
+}
+
 FileDialogResult QtFileDialogService::run(const FileDialogRequest &request)
 {
+    const ModalArrowCursor arrow;
     QFileDialog dialog(m_parent, toQString(request.title), toQString(request.initialFolder));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(request.mode == FileDialogRequest::Save ? QFileDialog::AcceptSave
@@ -59,5 +73,6 @@ int QtDialogService::runDialog(unsigned templateId, DialogRecord &record, const 
     const auto it = m_runners.find(templateId);
     if (it == m_runners.end())
         return IDCANCEL;
+    const ModalArrowCursor arrow;
     return it->second(m_parent, record, onOk);
 }
