@@ -3,7 +3,7 @@
 interface: the end point is left out and the octants 3, 5, 6 and 8 (numbered clockwise from +x
 with y pointing down) take a bias of 1, which settles the exact half-pixel ties.
 
-Prints the C++ table of QtDrawingContextTest's tie cases."""
+Prints the C++ tables of QtDrawingContextTest: the tie cases and a dashed rectangle outline."""
 
 
 def octant(dx, dy):
