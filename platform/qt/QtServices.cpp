@@ -41,7 +41,12 @@ FileDialogResult QtFileDialogService::run(const FileDialogRequest &request)
     for (const FileFilter &f : request.filters) {
         QString patterns = toQString(f.pattern);
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << toQString(f.description) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        // The program's filter texts already name their patterns ("...(*.bxr)"); Qt reads the
+        // patterns from the last parentheses, so they are added only where the text lacks them.
+        const QString description = toQString(f.description);
+        const QString named = QLatin1Char('(') + patterns + QLatin1Char(')');
+        filters << (description.endsWith(named) ? description
+                                                : description + QLatin1Char(' ') + named);
     }
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);

@@ -34,7 +34,9 @@ TEST(QtServices, FileDialogTakesTheRequestsSettings)
     FileDialogRequest request;
     request.mode = FileDialogRequest::Save;
     request.title = "データセットファイルを保存";
-    request.filters = {{"BXRﾃﾞｰﾀｾｯﾄﾌｧｲﾙ(*.bxr)", "*.bxr"}, {"全てのﾌｧｲﾙ(*.*)", "*.*"}};
+    request.filters = {{"BXRﾃﾞｰﾀｾｯﾄﾌｧｲﾙ(*.bxr)", "*.bxr"},
+                       {"テキスト", "*.txt;*.csv"},
+                       {"全てのﾌｧｲﾙ(*.*)", "*.*"}};
     request.defaultExtension = "bxr";
     request.initialFolder = folder;
     request.fileName = "調査";
@@ -57,8 +59,10 @@ TEST(QtServices, FileDialogTakesTheRequestsSettings)
     QtFileDialogService service;
     const FileDialogResult result = service.run(request);
     EXPECT_EQ(title, toQString("データセットファイルを保存"));
-    EXPECT_EQ(filters, (QStringList{toQString("BXRﾃﾞｰﾀｾｯﾄﾌｧｲﾙ(*.bxr) (*.bxr)"),
-                                    toQString("全てのﾌｧｲﾙ(*.*) (*.*)")}));
+    // A text that already names its patterns is shown as it is; one without gets them added.
+    EXPECT_EQ(filters, (QStringList{toQString("BXRﾃﾞｰﾀｾｯﾄﾌｧｲﾙ(*.bxr)"),
+                                    toQString("テキスト (*.txt *.csv)"),
+                                    toQString("全てのﾌｧｲﾙ(*.*)")}));
     EXPECT_EQ(suffix, QStringLiteral("bxr"));
     EXPECT_TRUE(result.accepted);
     EXPECT_EQ(result.path, folder + "/調査.bxr");
