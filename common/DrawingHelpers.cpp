@@ -1,5 +1,7 @@
 #include "common/DrawingHelpers.h"
 
+#include <utility>
+
 namespace {
 
 // Selects a pen for one call and puts the caller's pen back when it goes.
@@ -19,6 +21,18 @@ private:
     DrawingContext &m_dc;
     Pen m_previous;
 };
+
+// The fills go through a rectangular region, and a region orders its corners itself: swapped
+// left and right (or top and bottom) give the same rectangle, still without its right and
+// bottom edges.
+Rect regionRect(int left, int top, int right, int bottom)
+{
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+    return {left, top, right, bottom};
+}
 
 } // namespace
 
@@ -78,7 +92,7 @@ void FillSolidRect(DrawingContext &dc, int left, int top, int right, int bottom,
     Brush brush;
     brush.kind = Brush::Solid;
     brush.color = color;
-    dc.fillRect({left, top, right, bottom}, brush);
+    dc.fillRect(regionRect(left, top, right, bottom), brush);
 }
 
 void FillHatchedRect(DrawingContext &dc, int left, int top, int right, int bottom, int hatchStyle,
@@ -88,5 +102,5 @@ void FillHatchedRect(DrawingContext &dc, int left, int top, int right, int botto
     brush.kind = Brush::Hatched;
     brush.hatch = hatchStyle;
     brush.color = color;
-    dc.fillRect({left, top, right, bottom}, brush);
+    dc.fillRect(regionRect(left, top, right, bottom), brush);
 }

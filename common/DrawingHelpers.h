@@ -21,7 +21,8 @@ bool DrawPolyline(DrawingContext &dc, const std::vector<std::uint32_t> &xs,
 // The outline as four lines (x1,y1) -> (x2,y1) -> (x2,y2) -> (x1,y2) -> (x1,y1); not filled.
 bool DrawRectangle(DrawingContext &dc, int x1, int y1, int x2, int y2, COLORREF color, int width,
                    int style);
-// Fills (left, top) to (right, bottom), the right and bottom edges excluded.
+// Fills (left, top) to (right, bottom), the right and bottom edges excluded. As for any
+// rectangular region, swapped corners (left > right or top > bottom) are put in order first.
 void FillSolidRect(DrawingContext &dc, int left, int top, int right, int bottom, COLORREF color);
 // The same with a hatch brush; an unknown hatch style fills nothing.
 void FillHatchedRect(DrawingContext &dc, int left, int top, int right, int bottom, int hatchStyle,

@@ -161,7 +161,11 @@ std::string MakePath(const std::string &folder, const std::string &name,
 std::string GetPathDirectory(const std::string &path)
 {
     const std::size_t separator = lastSeparator(path);
-    return separator == std::string::npos ? path : path.substr(0, separator);
+    if (separator == std::string::npos)
+        return path;
+    // The root folder has no name before its separator; it stays "/" so that joining a name to
+    // it again gives the same absolute path.
+    return separator == 0 ? std::string("/") : path.substr(0, separator);
 }
 
 std::string GetPathTitle(const std::string &path)

@@ -30,7 +30,7 @@ std::string MakePath(const std::string &folder, const std::string *name,
 std::string MakePath(const std::string &folder, const std::string &name,
                      const std::string *extension);
 
-// Everything before the last '/' (empty when that is the first byte); the path itself when it has
+// Everything before the last '/' ("/" for a file in the root folder); the path itself when it has
 // no separator.
 std::string GetPathDirectory(const std::string &path);
 // The file name without folder and extension.

@@ -52,8 +52,7 @@ std::filesystem::path RegistryKey::FilePath() const
         return {};
     std::filesystem::path file = m_root;
     std::filesystem::path part;
-    const bool baseIsRoot = m_root == CurrentUser() && ProfileStore::namesEqual(m_base, "software");
-    if (!baseIsRoot) {
+    if (!baseIsRoot()) {
         if (m_base.empty() || !toFsPath(m_base, part))
             return {};
         file /= part;
@@ -65,6 +64,11 @@ std::filesystem::path RegistryKey::FilePath() const
         file /= part;
     }
     return file;
+}
+
+bool RegistryKey::baseIsRoot() const
+{
+    return m_root == CurrentUser() && ProfileStore::namesEqual(m_base, "software");
 }
 
 std::optional<RegistryKey::Handle> RegistryKey::OpenKeyPath() const
@@ -83,14 +87,17 @@ std::optional<RegistryKey::Handle> RegistryKey::CreateKeyPath() const
     const std::filesystem::path file = FilePath();
     if (file.empty())
         return std::nullopt;
-    // The root and the base must exist; the levels are created.
-    std::filesystem::path base = m_root;
-    std::filesystem::path part;
-    if (!(m_root == CurrentUser() && ProfileStore::namesEqual(m_base, "software"))
-        && toFsPath(m_base, part))
-        base /= part;
-    if (!isDirectory(base))
-        return std::nullopt;
+    // The root and the base must exist; the levels are created. The current user's software
+    // key always exists, so its folder (the configuration folder) is made when missing, as
+    // the application's profile does.
+    if (!baseIsRoot()) {
+        std::filesystem::path base = m_root;
+        std::filesystem::path part;
+        if (toFsPath(m_base, part))
+            base /= part;
+        if (!isDirectory(base))
+            return std::nullopt;
+    }
     ProfileStore store(file);
     if (!store.createFile())
         return std::nullopt;

@@ -45,7 +45,8 @@ public:
     // The key path when its folders and file exist; none otherwise.
     std::optional<Handle> OpenKeyPath() const;
     // Opens the key path, creating the level folders and the file; the root and base folder must
-    // exist. None when a step fails.
+    // exist, except the current user's "software" base, which is created like the application's
+    // profile folder. None when a step fails.
     std::optional<Handle> CreateKeyPath() const;
     // The sub-key when it exists.
     std::optional<Handle> OpenSubKey(const std::string &name) const;
@@ -76,6 +77,8 @@ public:
     bool Delete(const char *subKey, const char *valueName);
 
 private:
+    // The base "software" below the current user's root, which is the root folder itself.
+    bool baseIsRoot() const;
     std::optional<Handle> openSection(const std::string &section, bool create) const;
 
     std::filesystem::path m_root;

@@ -57,6 +57,31 @@ bool itemIncomplete(const CAttributeItem &item, bool needValue)
            || (needValue && !item.GetValue().IsSet());
 }
 
+bool anyItemIncomplete(const CPersonalAttribute &attribute, bool needValue)
+{
+    for (const CAttributeItem &item : attribute.GetItems()) {
+        if (itemIncomplete(item, needValue)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Stored values are compared, so an item whose code or value is empty compares as 0.
+bool codeWithTwoValues(const CPersonalAttribute &attribute)
+{
+    const auto &items = attribute.GetItems();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        for (std::size_t j = i + 1; j < items.size(); ++j) {
+            if (items[i].GetCode().GetValue() == items[j].GetCode().GetValue()
+                && items[i].GetValue().GetValue() != items[j].GetValue().GetValue()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 CDataSetTest::CDataSetTest(const CBXRCalc *dataSet, CBXROutput *output, int reportToFile)
@@ -204,77 +229,32 @@ bool CDataSetTest::checkWtpSettings()
 bool CDataSetTest::checkAttributes()
 {
     startSection(SectionAttributes);
-    const int count = m_dataSet->GetAttributeCount();
-    bool found = false;
-
-    for (int a = 0; a < count; ++a) {
-        if (m_dataSet->GetAttribute(a)->GetName().empty()) {
-            addFinding("名前がない属性があります。", true);
-            found = true;
-            break;
-        }
-    }
-
-    bool marked = false;
-    for (int a = 0; a < count && !marked; ++a) {
+    bool unnamed = false, incomplete = false, incompleteChoices = false, twoValues = false;
+    for (int a = 0; a < m_dataSet->GetAttributeCount(); ++a) {
         const CPersonalAttribute &attribute = *m_dataSet->GetAttribute(a);
-        if (attribute.GetKind() != CPersonalAttribute::QualityChoices
-            && attribute.GetKind() != CPersonalAttribute::Quantity) {
-            continue;
+        const int kind = attribute.GetKind();
+        unnamed = unnamed || attribute.GetName().empty();
+        if (kind == CPersonalAttribute::QualityChoices || kind == CPersonalAttribute::Quantity) {
+            incomplete = incomplete || anyItemIncomplete(attribute, false);
         }
-        for (const CAttributeItem &item : attribute.GetItems()) {
-            if (itemIncomplete(item, false)) {
-                marked = true;
-                break;
-            }
+        if (kind == CPersonalAttribute::QuantityChoices) {
+            incompleteChoices = incompleteChoices || anyItemIncomplete(attribute, true);
+            twoValues = twoValues || codeWithTwoValues(attribute);
         }
     }
-    if (marked) {
+    if (unnamed) {
+        addFinding("名前がない属性があります。", true);
+    }
+    if (incomplete) {
         addFinding("属性名またはコードが入力されていない欄があります。", true);
-        found = true;
     }
-
-    marked = false;
-    for (int a = 0; a < count && !marked; ++a) {
-        const CPersonalAttribute &attribute = *m_dataSet->GetAttribute(a);
-        if (attribute.GetKind() != CPersonalAttribute::QuantityChoices) {
-            continue;
-        }
-        for (const CAttributeItem &item : attribute.GetItems()) {
-            if (itemIncomplete(item, true)) {
-                marked = true;
-                break;
-            }
-        }
-    }
-    if (marked) {
+    if (incompleteChoices) {
         addFinding("属性名、コード、または代表値が入力されていない欄があります。", true);
-        found = true;
     }
-
-    marked = false;
-    for (int a = 0; a < count && !marked; ++a) {
-        const CPersonalAttribute &attribute = *m_dataSet->GetAttribute(a);
-        if (attribute.GetKind() != CPersonalAttribute::QuantityChoices) {
-            continue;
-        }
-        // Stored values are compared, so an item whose code or value is empty compares as 0.
-        const auto &items = attribute.GetItems();
-        for (std::size_t i = 0; i < items.size() && !marked; ++i) {
-            for (std::size_t j = i + 1; j < items.size(); ++j) {
-                if (items[i].GetCode().GetValue() == items[j].GetCode().GetValue()
-                    && items[i].GetValue().GetValue() != items[j].GetValue().GetValue()) {
-                    marked = true;
-                    break;
-                }
-            }
-        }
-    }
-    if (marked) {
+    if (twoValues) {
         addFinding("同一のコードに違う代表値が設定されています。", true);
-        found = true;
     }
-    return found;
+    return unnamed || incomplete || incompleteChoices || twoValues;
 }
 
 bool CDataSetTest::checkPopulations()
@@ -371,9 +351,14 @@ bool CDataSetTest::CheckValue(const CPersonalAttribute &attribute, bool hasValue
     if (attribute.FindItem(value) >= 0) {
         return true;
     }
-    if (attribute.GetKind() != CPersonalAttribute::Quantity) {
+    const int kind = attribute.GetKind();
+    if (kind == CPersonalAttribute::QualityChoices || kind == CPersonalAttribute::QuantityChoices) {
         message = "登録されていないコードです。";
         return false;
+    }
+    // A kind outside the three has neither codes nor limits to break.
+    if (kind != CPersonalAttribute::Quantity) {
+        return true;
     }
     if (attribute.HasMax() && value > attribute.GetMax()) {
         message = "最大値を超える数量です。";

@@ -32,12 +32,15 @@ bool makePrivateFolder(const std::string &path)
     return (st.st_mode & 077) == 0 || ::chmod(path.c_str(), 0700) == 0;
 }
 
+// The runtime folder is used only when it is ours and closed to others, as it should be: in a
+// shared folder (XDG_RUNTIME_DIR=/tmp) another user's lock file would block us for good.
 bool ensureFolder(const std::string &path)
 {
     if (::mkdir(path.c_str(), 0700) == 0)
         return true;
     struct stat st;
-    return errno == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return errno == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)
+           && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
 
 // Opens the lock file without following a link and takes the lock without waiting; -1 when

@@ -24,9 +24,9 @@ struct LibraryMutexHandle
 void ReleaseLibraryMutex(LibraryMutexHandle &handle);
 
 // The folder of the lock files, as file-system bytes: $XDG_RUNTIME_DIR when it is set to an
-// absolute path, else /tmp/bexoran-<uid>. Created with mode 0700 when missing; the /tmp folder is
-// used only when it is a real folder (not a link) owned by the user, and is closed to others
-// (mode 0700) when it was not.
+// absolute path of a folder owned by the user and closed to others, else /tmp/bexoran-<uid>.
+// Created with mode 0700 when missing; the /tmp folder is used only when it is a real folder
+// (not a link) owned by the user, and is closed to others (mode 0700) when it was not.
 // Empty when there is no usable folder; then every try to lock fails.
 std::string LibraryLockFolder();
 

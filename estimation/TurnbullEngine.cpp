@@ -111,6 +111,7 @@ int TurnbullEngine::TurnbullDoubleBounded(const TurnbullSettings &settings,
     m_settings = settings;
     m_bidCount = static_cast<int>(bids.size());
     m_recordCount = count;
+    m_usedCount = count; // what the count stays when no update runs
     std::copy(bids.begin(), bids.end(), m_bids.begin());
 
     traceText("\n提示額\n");

@@ -94,8 +94,9 @@ public:
 
     // bids: ascending, unique, first element 0.0. kinds, lowerValues, upperValues: one entry per
     // respondent (at least count entries). count: respondents in; records used by the last update
-    // out. Returns a TurnbullCode; on success logLikelihood and aic hold the fit. Clears the trace
-    // first. Codes 10, 13 and 14 write no trace line.
+    // out (left as it came in when no update ran). Returns a TurnbullCode; on success
+    // logLikelihood and aic hold the fit. Clears the trace first. Codes 10, 13 and 14 write no
+    // trace line.
     [[nodiscard]] int TurnbullDoubleBounded(const TurnbullSettings &settings,
                                             const std::vector<double> &bids,
                                             const std::vector<std::uint32_t> &kinds,

@@ -15,9 +15,10 @@ class CBXRInputError
 {
 public:
     CBXRInputError(int attribute, int record, const std::string *message)
-        : m_attribute(attribute), m_record(record), m_message(message)
-    {
-    }
+        : m_attribute(attribute)
+        , m_record(record)
+        , m_message(message)
+    {}
     int GetAttribute() const { return m_attribute; }
     int GetRecord() const { return m_record; }
     const std::string &GetMessage() const { return *m_message; }
@@ -50,14 +51,20 @@ public:
     // An empty table for the caller to fill; the result owns it.
     CBXROutputTable *AddTable(int col, int row, int columns, int rows);
     int GetObjectCount() const { return static_cast<int>(m_objects.size()); }
-    CBXROutputObj *GetAt(int index) const { return m_objects[static_cast<std::size_t>(index)].get(); }
+    CBXROutputObj *GetAt(int index) const
+    {
+        return m_objects[static_cast<std::size_t>(index)].get();
+    }
 
     // A new width x height bitmap named name, appended; its drawing context, into which the caller
     // draws, or null (nothing appended) when it cannot be made.
     DrawingContext *AddBitmap(int width, int height, const std::string &name);
     bool HasBitmaps() const { return !m_bitmaps.empty(); }
     int GetBitmapCount() const { return static_cast<int>(m_bitmaps.size()); }
-    CBXRBitmap *GetBitmapAt(int index) const { return m_bitmaps[static_cast<std::size_t>(index)].get(); }
+    CBXRBitmap *GetBitmapAt(int index) const
+    {
+        return m_bitmaps[static_cast<std::size_t>(index)].get();
+    }
     // Moves every bitmap, in order, to the end of receiver, which owns them from then on.
     void TransferBitmaps(std::vector<std::unique_ptr<CBXRBitmap>> &receiver);
 

@@ -27,9 +27,10 @@ void CBXROutputObj::RaiseMaxRow(int &maxRow) const
 
 CBXROutputText::CBXROutputText(int col, int row, const std::string &text, int alignment,
                                int fontSize, bool asText)
-    : CBXROutputObj(col, row, alignment, fontSize), m_text(text), m_asText(asText)
-{
-}
+    : CBXROutputObj(col, row, alignment, fontSize)
+    , m_text(text)
+    , m_asText(asText)
+{}
 
 void CBXROutputText::Put(SpreadsheetControl &book, int rowOffset, int &maxRow)
 {
@@ -50,9 +51,9 @@ void CBXROutputText::Put(SpreadsheetControl &book, int rowOffset, int &maxRow)
 }
 
 CBXROutputInt::CBXROutputInt(int col, int row, int value, int alignment, int fontSize)
-    : CBXROutputObj(col, row, alignment, fontSize), m_value(value)
-{
-}
+    : CBXROutputObj(col, row, alignment, fontSize)
+    , m_value(value)
+{}
 
 void CBXROutputInt::Put(SpreadsheetControl &book, int rowOffset, int &maxRow)
 {
@@ -63,9 +64,10 @@ void CBXROutputInt::Put(SpreadsheetControl &book, int rowOffset, int &maxRow)
 
 CBXROutputDouble::CBXROutputDouble(int col, int row, double value, const std::string &numberFormat,
                                    int alignment, int fontSize)
-    : CBXROutputObj(col, row, alignment, fontSize), m_numberFormat(numberFormat), m_value(value)
-{
-}
+    : CBXROutputObj(col, row, alignment, fontSize)
+    , m_numberFormat(numberFormat)
+    , m_value(value)
+{}
 
 void CBXROutputDouble::Put(SpreadsheetControl &book, int rowOffset, int &maxRow)
 {
@@ -78,7 +80,9 @@ void CBXROutputDouble::Put(SpreadsheetControl &book, int rowOffset, int &maxRow)
 }
 
 CBXROutputTable::CBXROutputTable(int col, int row, int columns, int rows)
-    : CBXROutputObj(col, row, 0, 11), m_columns(columns > 0 ? columns : 0), m_rows(rows > 0 ? rows : 0)
+    : CBXROutputObj(col, row, 0, 11)
+    , m_columns(columns > 0 ? columns : 0)
+    , m_rows(rows > 0 ? rows : 0)
 {
     m_grid.resize(static_cast<std::size_t>(m_rows));
     for (auto &line : m_grid)
@@ -120,7 +124,8 @@ void CBXROutputTable::SetInt(int colIndex, int rowIndex, int value, int alignmen
 void CBXROutputTable::SetDouble(int colIndex, int rowIndex, double value,
                                 const std::string &numberFormat, int alignment, int fontSize)
 {
-    SetCell(colIndex, rowIndex, new CBXROutputDouble(0, 0, value, numberFormat, alignment, fontSize));
+    SetCell(colIndex, rowIndex,
+            new CBXROutputDouble(0, 0, value, numberFormat, alignment, fontSize));
 }
 
 CBXROutputObj *CBXROutputTable::GetCell(int colIndex, int rowIndex) const
@@ -131,9 +136,11 @@ CBXROutputObj *CBXROutputTable::GetCell(int colIndex, int rowIndex) const
 }
 
 CBXROutputBorder::CBXROutputBorder(int firstCol, int row, int columns, int style)
-    : m_firstCol(firstCol), m_borderRow(row), m_columns(columns), m_style(style)
-{
-}
+    : m_firstCol(firstCol)
+    , m_borderRow(row)
+    , m_columns(columns)
+    , m_style(style)
+{}
 
 void CBXROutputBorder::Put(SpreadsheetControl &book, int rowOffset, int &maxRow)
 {
@@ -145,9 +152,11 @@ void CBXROutputBorder::Put(SpreadsheetControl &book, int rowOffset, int &maxRow)
 }
 
 CBXROutputColsWidth::CBXROutputColsWidth(int firstCol, int lastCol, int width, int flag)
-    : m_firstCol(firstCol), m_lastCol(lastCol), m_width(width), m_flag(flag)
-{
-}
+    : m_firstCol(firstCol)
+    , m_lastCol(lastCol)
+    , m_width(width)
+    , m_flag(flag)
+{}
 
 void CBXROutputColsWidth::Put(SpreadsheetControl &book, int rowOffset, int &maxRow)
 {

@@ -15,9 +15,11 @@ class CBXROutputObj
 public:
     CBXROutputObj() = default;
     CBXROutputObj(int col, int row, int alignment, int fontSize)
-        : m_col(col), m_row(row), m_alignment(alignment), m_fontSize(fontSize)
-    {
-    }
+        : m_col(col)
+        , m_row(row)
+        , m_alignment(alignment)
+        , m_fontSize(fontSize)
+    {}
     virtual ~CBXROutputObj() = default;
 
     // Writes the object with its row moved down by rowOffset and raises maxRow to the object's own
@@ -50,7 +52,8 @@ protected:
 class CBXROutputText : public CBXROutputObj
 {
 public:
-    CBXROutputText(int col, int row, const std::string &text, int alignment, int fontSize, bool asText);
+    CBXROutputText(int col, int row, const std::string &text, int alignment, int fontSize,
+                   bool asText);
     // A text that reads as a decimal number (ParseDecimal) is written as that number with the
     // format of its decimals, unless the as-text flag is set; any other text is entered as typed.
     void Put(SpreadsheetControl &book, int rowOffset, int &maxRow) override;

@@ -18,6 +18,21 @@ namespace {
 
 const char WorkbookStream[] = "Workbook";
 
+// Stream names of the compound file compare without case.
+bool sameName(const std::string &a, const char *b)
+{
+    std::size_t n = std::strlen(b);
+    if (a.size() != n)
+        return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        char x = a[i] >= 'a' && a[i] <= 'z' ? static_cast<char>(a[i] - 32) : a[i];
+        char y = b[i] >= 'a' && b[i] <= 'z' ? static_cast<char>(b[i] - 32) : b[i];
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
 std::string systemError(int error)
 {
     return std::string(std::strerror(error));
@@ -62,9 +77,9 @@ BookFileResult readBookBytes(const std::string &bytes, Workbook &book, int &curr
             std::string stream;
             bool hasWorkbook = false, hasOlder = false, encrypted = false;
             for (const std::string &name : file.rootNames()) {
-                hasWorkbook = hasWorkbook || name == WorkbookStream || name == "WORKBOOK";
-                hasOlder = hasOlder || name == "Book";
-                encrypted = encrypted || name == "EncryptedPackage";
+                hasWorkbook = hasWorkbook || sameName(name, WorkbookStream);
+                hasOlder = hasOlder || sameName(name, "Book");
+                encrypted = encrypted || sameName(name, "EncryptedPackage");
             }
             if (encrypted || (!hasWorkbook && hasOlder)) {
                 result = BookFileResult::failure(

@@ -10,13 +10,14 @@ enum BookFileType : int { ExcelBookFile = 4, OwnBookFile = 5 };
 
 enum class BookFileStatus {
     Ok,
-    CannotOpen,   // the file cannot be opened or created
-    CannotRead,   // reading failed part way
-    CannotWrite,  // writing, syncing or renaming failed
-    UnknownFormat,// neither the own format nor an Excel 97 workbook
-    Unsupported,  // a recognised format this control cannot read (older Excel, encrypted, newer version)
-    Broken,       // the content contradicts itself (bad count, offset, chain, record)
-    TooLarge      // more rows, columns or sheets than the file format can hold
+    CannotOpen,    // the file cannot be opened or created
+    CannotRead,    // reading failed part way
+    CannotWrite,   // writing, syncing or renaming failed
+    UnknownFormat, // neither the own format nor an Excel 97 workbook
+    Unsupported,   // a recognised format this control cannot read (older Excel, encrypted, newer
+                   // version)
+    Broken,        // the content contradicts itself (bad count, offset, chain, record)
+    TooLarge       // more rows, columns or sheets than the file format can hold
 };
 
 // The outcome of a read or write. operation and cause are the codes of the file-error texts

@@ -67,7 +67,8 @@ ParsedFormat parseFormat(const std::string &f)
 void decimalDigits(double value, std::string &digits, int &x)
 {
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 16);
+    auto res
+        = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 16);
     std::string text(buf, res.ptr);
     std::size_t e = text.find('e');
     digits = text.substr(0, 1) + text.substr(2, e - 2);

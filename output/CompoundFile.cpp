@@ -18,17 +18,6 @@ constexpr std::size_t HeaderDifat = 109;
 constexpr std::size_t MiniCutoff = 4096;
 const char Signature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 
-std::string hex(std::size_t value)
-{
-    const char digits[] = "0123456789abcdef";
-    std::string text;
-    do {
-        text.insert(text.begin(), digits[value % 16]);
-        value /= 16;
-    } while (value);
-    return "0x" + text;
-}
-
 void putEntry(std::string &out, const std::u16string &name, int type, std::uint32_t child,
               std::uint32_t start, std::uint32_t size)
 {
@@ -70,7 +59,8 @@ std::string buildCompoundFile(const std::string &name, const std::string &stream
     for (;;) {
         std::size_t total = dataSectors + 1 + fatSectors + difatSectors;
         std::size_t fat = (total + IdsPerSector - 1) / IdsPerSector;
-        std::size_t difat = fat > HeaderDifat ? (fat - HeaderDifat + IdsPerSector - 2) / (IdsPerSector - 1) : 0;
+        std::size_t difat
+            = fat > HeaderDifat ? (fat - HeaderDifat + IdsPerSector - 2) / (IdsPerSector - 1) : 0;
         if (fat == fatSectors && difat == difatSectors)
             break;
         fatSectors = fat;
@@ -115,7 +105,8 @@ std::string buildCompoundFile(const std::string &name, const std::string &stream
     out.resize(SectorSize * (1 + dataSectors), '\0');
 
     putEntry(out, u"Root Entry", 5, 1, EndOfChain, 0);
-    putEntry(out, asciiName(name), 2, NoStream, 0, static_cast<std::uint32_t>(stream.size() < MiniCutoff ? MiniCutoff : stream.size()));
+    putEntry(out, asciiName(name), 2, NoStream, 0,
+             static_cast<std::uint32_t>(stream.size() < MiniCutoff ? MiniCutoff : stream.size()));
     putEntry(out, u"", 0, NoStream, 0, 0);
     putEntry(out, u"", 0, NoStream, 0, 0);
 
@@ -127,7 +118,8 @@ std::string buildCompoundFile(const std::string &name, const std::string &stream
             std::size_t f = HeaderDifat + d * (IdsPerSector - 1) + i;
             put32(out, f < fatSectors ? static_cast<std::uint32_t>(firstFat + f) : FreeSect);
         }
-        put32(out, d + 1 < difatSectors ? static_cast<std::uint32_t>(firstDifat + d + 1) : EndOfChain);
+        put32(out,
+              d + 1 < difatSectors ? static_cast<std::uint32_t>(firstDifat + d + 1) : EndOfChain);
     }
     return out;
 }
@@ -148,11 +140,11 @@ bool CompoundFile::chain(std::uint32_t start, const std::vector<std::uint32_t> &
     std::uint32_t current = start;
     while (current != EndOfChain) {
         if (current >= table.size() || current > MaxRegSect) {
-            detail = "sector chain from " + hex(start) + ": bad sector " + hex(current);
+            detail = "sector chain from " + hexText(start) + ": bad sector " + hexText(current);
             return false;
         }
         if (sectors.size() >= limit) {
-            detail = "sector chain from " + hex(start) + ": longer than the file (a loop)";
+            detail = "sector chain from " + hexText(start) + ": longer than the file (a loop)";
             return false;
         }
         sectors.push_back(current);
@@ -168,7 +160,7 @@ bool CompoundFile::readChain(std::uint32_t start, std::uint64_t size, std::strin
     if (!chain(start, m_fat, m_sectorCount, sectors, detail))
         return false;
     if (static_cast<std::uint64_t>(sectors.size()) * m_sectorSize < size) {
-        detail = "stream at sector " + hex(start) + ": chain shorter than its size";
+        detail = "stream at sector " + hexText(start) + ": chain shorter than its size";
         return false;
     }
     out.clear();
@@ -176,7 +168,7 @@ bool CompoundFile::readChain(std::uint32_t start, std::uint64_t size, std::strin
     for (std::uint32_t s : sectors) {
         const unsigned char *data = nullptr;
         if (!sector(s, data)) {
-            detail = "sector " + hex(s) + " lies beyond the end of the file";
+            detail = "sector " + hexText(s) + " lies beyond the end of the file";
             return false;
         }
         std::size_t take = std::min<std::uint64_t>(m_sectorSize, size - out.size());
@@ -238,7 +230,7 @@ CompoundFile::Status CompoundFile::open(const std::string &bytes, std::string &d
     for (std::uint32_t s : fatSectors) {
         const unsigned char *data = nullptr;
         if (!sector(s, data)) {
-            detail = "FAT sector " + hex(s) + " lies beyond the end of the file";
+            detail = "FAT sector " + hexText(s) + " lies beyond the end of the file";
             return Status::Broken;
         }
         for (std::size_t i = 0; i < ids; ++i)
@@ -353,7 +345,7 @@ bool CompoundFile::readStream(const std::string &name, std::string &content,
         for (std::uint32_t s : sectors) {
             std::size_t at = static_cast<std::size_t>(s) * 64;
             if (at + 64 > m_miniStream.size()) {
-                detail = "mini sector " + hex(s) + " lies beyond the mini stream";
+                detail = "mini sector " + hexText(s) + " lies beyond the mini stream";
                 return false;
             }
             content.append(m_miniStream, at, std::min<std::size_t>(64, e.size - content.size()));

@@ -2,23 +2,13 @@
 #include <cmath>
 #include <map>
 
+#include "output/BiffRecords.h"
 #include "output/ExcelText.h"
 #include "output/ExcelWorkbook.h"
 #include "output/LittleEndian.h"
 #include "output/Workbook.h"
 
 namespace {
-
-std::string hex(std::size_t value)
-{
-    const char digits[] = "0123456789abcdef";
-    std::string text;
-    do {
-        text.insert(text.begin(), digits[value % 16]);
-        value /= 16;
-    } while (value);
-    return "0x" + text;
-}
 
 struct RecordView
 {
@@ -31,7 +21,9 @@ struct RecordView
 class RecordReader
 {
 public:
-    explicit RecordReader(const std::string &stream) : m_stream(stream) {}
+    explicit RecordReader(const std::string &stream)
+        : m_stream(stream)
+    {}
 
     void seek(std::size_t offset) { m_pos = offset; }
     bool atEnd() const { return m_pos >= m_stream.size(); }
@@ -40,7 +32,7 @@ public:
     bool next(RecordView &r, std::string &detail)
     {
         if (m_pos + 4 > m_stream.size()) {
-            detail = "offset " + hex(m_pos) + ": stream ends before the end-of-file record";
+            detail = "offset " + hexText(m_pos) + ": stream ends before the end-of-file record";
             return false;
         }
         const auto *p = reinterpret_cast<const unsigned char *>(m_stream.data()) + m_pos;
@@ -48,7 +40,8 @@ public:
         r.size = get16(p + 2);
         r.offset = m_pos;
         if (m_pos + 4 + r.size > m_stream.size()) {
-            detail = "record " + hex(r.type) + " at " + hex(m_pos) + ": longer than the stream";
+            detail = "record " + hexText(r.type) + " at " + hexText(m_pos)
+                     + ": longer than the stream";
             return false;
         }
         r.data = p + 4;
@@ -202,36 +195,12 @@ bool readUnicode(const RecordView &r, std::size_t at, int lenBytes, std::u16stri
     return readUnicode(s, lenBytes, text);
 }
 
-enum Record : unsigned {
-    BofRecord = 0x0809,
-    EofRecord = 0x000A,
-    FilePassRecord = 0x002F,
-    Window1Record = 0x003D,
-    FontRecord = 0x0031,
-    FormatRecord = 0x041E,
-    XfRecord = 0x00E0,
-    PaletteRecord = 0x0092,
-    BoundSheetRecord = 0x0085,
-    SstRecord = 0x00FC,
-    ContinueRecord = 0x003C,
-    ColInfoRecord = 0x007D,
-    NumberRecord = 0x0203,
-    RkRecord = 0x027E,
-    MulRkRecord = 0x00BD,
-    LabelSstRecord = 0x00FD,
-    LabelRecord = 0x0204,
-    BlankRecord = 0x0201,
-    MulBlankRecord = 0x00BE,
-    BoolErrRecord = 0x0205,
-    FormulaRecord = 0x0006,
-    StringRecord = 0x0207
-};
 
 const std::map<unsigned, std::string> &builtInFormats()
 {
     static const std::map<unsigned, std::string> formats{
-        {0, ""},        {1, "0"},         {2, "0.00"},     {3, "#,##0"},    {4, "#,##0.00"},
-        {9, "0%"},      {10, "0.00%"},    {11, "0.00E+00"}, {48, "##0.0E+0"}, {49, "@"}};
+        {0, ""},   {1, "0"},      {2, "0.00"},      {3, "#,##0"},     {4, "#,##0.00"},
+        {9, "0%"}, {10, "0.00%"}, {11, "0.00E+00"}, {48, "##0.0E+0"}, {49, "@"}};
     return formats;
 }
 
@@ -253,7 +222,7 @@ struct Globals
     std::map<unsigned, std::string> formats;
     std::vector<std::string> xfs; // raw 20-byte XF bodies
     std::int32_t palette[56];
-    std::vector<std::u16string> strings;
+    std::vector<std::string> strings; // the shared strings, converted once
     struct SheetEntry
     {
         std::uint32_t offset;
@@ -268,8 +237,8 @@ std::int32_t colourOf(const Globals &g, unsigned index)
     if (index >= 8 && index < 64)
         return g.palette[index - 8];
     if (index < 8) {
-        static const std::int32_t basic[8] = {0x000000, 0xFFFFFF, 0x0000FF, 0x00FF00,
-                                              0xFF0000, 0x00FFFF, 0xFF00FF, 0xFFFF00};
+        static const std::int32_t basic[8]
+            = {0x000000, 0xFFFFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF, 0xFFFF00};
         return basic[index];
     }
     return AutoColour;
@@ -329,13 +298,14 @@ BookFileResult readGlobals(RecordReader &in, Globals &g)
                                        "offset 0x0: the stream does not begin with a BOF record");
     if (get16(r.data) != 0x0600)
         return BookFileResult::failure(BookFileStatus::Unsupported, 4, 0,
-                                       "offset 0x4: BIFF version " + hex(get16(r.data)) + ", not BIFF8");
+                                       "offset 0x4: BIFF version " + hexText(get16(r.data))
+                                           + ", not BIFF8");
     if (get16(r.data + 2) != 0x0005)
         return broken("offset 0x6: the first substream is not the workbook globals");
     for (;;) {
         if (!in.next(r, detail))
             return broken(detail);
-        std::string at = "record " + hex(r.type) + " at " + hex(r.offset);
+        std::string at = "record " + hexText(r.type) + " at " + hexText(r.offset);
         switch (r.type) {
         case EofRecord:
             return BookFileResult();
@@ -398,8 +368,9 @@ BookFileResult readGlobals(RecordReader &in, Globals &g)
             for (std::uint32_t i = 0; i < unique; ++i) {
                 std::u16string text;
                 if (!readUnicode(s, 2, text))
-                    return broken(at + ": SST string " + std::to_string(i) + " runs past its records");
-                g.strings.push_back(std::move(text));
+                    return broken(at + ": SST string " + std::to_string(i)
+                                  + " runs past its records");
+                g.strings.push_back(utf16ToCp932Replacing(text));
             }
             break;
         }
@@ -409,16 +380,17 @@ BookFileResult readGlobals(RecordReader &in, Globals &g)
     }
 }
 
-BookFileResult readSheet(RecordReader &in, const Globals &g, const std::vector<std::uint32_t> &xfFormat,
-                         Workbook &book, Sheet &sheet)
+BookFileResult readSheet(RecordReader &in, const Globals &g,
+                         const std::vector<std::uint32_t> &xfFormat, Sheet &sheet)
 {
     std::string detail;
     RecordView r;
     if (!in.next(r, detail) || r.type != BofRecord || r.size < 4 || get16(r.data + 2) != 0x0010)
-        return broken("sheet at " + hex(r.offset) + ": no worksheet BOF record");
+        return broken("sheet at " + hexText(r.offset) + ": no worksheet BOF record");
     auto put = [&](unsigned row, unsigned col, unsigned xf, const std::string &at) -> Cell * {
         if (xf >= xfFormat.size()) {
-            detail = at + ": format " + std::to_string(xf) + " beyond the " + std::to_string(xfFormat.size()) + " formats";
+            detail = at + ": format " + std::to_string(xf) + " beyond the "
+                     + std::to_string(xfFormat.size()) + " formats";
             return nullptr;
         }
         Cell *c = sheet.touch(static_cast<int>(row) + 1, static_cast<int>(col) + 1);
@@ -436,7 +408,7 @@ BookFileResult readSheet(RecordReader &in, const Globals &g, const std::vector<s
     for (;;) {
         if (!in.next(r, detail))
             return broken(detail);
-        std::string at = "record " + hex(r.type) + " at " + hex(r.offset);
+        std::string at = "record " + hexText(r.type) + " at " + hexText(r.offset);
         auto need = [&](std::size_t bytes) { return r.size >= bytes; };
         Cell *c = nullptr;
         switch (r.type) {
@@ -447,7 +419,8 @@ BookFileResult readSheet(RecordReader &in, const Globals &g, const std::vector<s
                 return broken(at + ": short COLINFO");
             unsigned first = get16(r.data), last = std::min(get16(r.data + 2), 255u);
             for (unsigned col = first; col <= last; ++col)
-                sheet.setColumnWidth(static_cast<int>(col) + 1, static_cast<int>(get16(r.data + 4)));
+                sheet.setColumnWidth(static_cast<int>(col) + 1,
+                                     static_cast<int>(get16(r.data + 4)));
             break;
         }
         case NumberRecord:
@@ -480,9 +453,10 @@ BookFileResult readSheet(RecordReader &in, const Globals &g, const std::vector<s
                 return broken(need(10) ? detail : at + ": short LABELSST");
             std::uint32_t index = get32(r.data + 6);
             if (index >= g.strings.size())
-                return broken(at + ": string " + std::to_string(index) + " beyond the string table");
+                return broken(at + ": string " + std::to_string(index)
+                              + " beyond the string table");
             c->kind = CellKind::Text;
-            c->text = utf16ToCp932Replacing(g.strings[index]);
+            c->text = g.strings[index];
             break;
         }
         case LabelRecord: {
@@ -534,7 +508,8 @@ BookFileResult readSheet(RecordReader &in, const Globals &g, const std::vector<s
             if (!readUnicode(r, 0, 2, text))
                 return broken(at + ": bad STRING");
             if (pendingString) {
-                Cell *target = sheet.touch(static_cast<int>(pendingRow) + 1, static_cast<int>(pendingCol) + 1);
+                Cell *target = sheet.touch(static_cast<int>(pendingRow) + 1,
+                                           static_cast<int>(pendingCol) + 1);
                 target->kind = CellKind::Text;
                 target->text = utf16ToCp932Replacing(text);
                 pendingString = false;
@@ -547,7 +522,6 @@ BookFileResult readSheet(RecordReader &in, const Globals &g, const std::vector<s
         if (r.type != FormulaRecord && r.type != StringRecord)
             pendingString = false;
     }
-    (void)book;
 }
 
 } // namespace
@@ -582,12 +556,13 @@ BookFileResult decodeExcelWorkbook(const std::string &stream, Workbook &book, in
     read.sheets.clear();
     for (const Globals::SheetEntry &entry : g.sheets) {
         if (entry.offset >= stream.size())
-            return broken("sheet " + utf16ToCp932Replacing(entry.name) + ": offset " + hex(entry.offset) + " beyond the stream");
+            return broken("sheet " + utf16ToCp932Replacing(entry.name) + ": offset "
+                          + hexText(entry.offset) + " beyond the stream");
         read.sheets.emplace_back();
         Sheet &sheet = read.sheets.back();
         sheet.title = utf16ToCp932Replacing(entry.name);
         in.seek(entry.offset);
-        result = readSheet(in, g, xfFormat, read, sheet);
+        result = readSheet(in, g, xfFormat, sheet);
         if (!result.ok())
             return result;
     }

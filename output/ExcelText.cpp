@@ -18,7 +18,8 @@ std::u16string cp932ToUtf16Replacing(std::string_view cp932)
         return out;
     out.clear();
     for (std::size_t i = 0; i < cp932.size();) {
-        std::size_t length = isLeadByte(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size() ? 2 : 1;
+        std::size_t length
+            = isLeadByte(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size() ? 2 : 1;
         std::u16string one;
         if (cp932ToUtf16(cp932.substr(i, length), one))
             out += one;

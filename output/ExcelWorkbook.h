@@ -11,9 +11,9 @@ class Workbook;
 // The workbook stream of an Excel 97 file (BIFF8 records, texts in UTF-16), without the compound
 // file around it.
 
-// Writes every sheet with its cells (numbers, shared strings, formatted blanks), cell formats (fonts
-// by size, number formats, alignment, borders, fills), column widths and names; NaN and infinities
-// become empty cells. Fails only with TooLarge.
+// Writes every sheet with its cells (numbers, shared strings, formatted blanks), cell formats
+// (fonts by size, number formats, alignment, borders, fills), column widths and names; NaN and
+// infinities become empty cells. Fails only with TooLarge.
 BookFileResult encodeExcelWorkbook(const Workbook &book, int currentSheet, std::string &stream);
 
 // Reads what encodeExcelWorkbook writes, and the same records as other writers of Excel 97 files

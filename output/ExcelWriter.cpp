@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 
+#include "output/BiffRecords.h"
 #include "output/ExcelText.h"
 #include "output/ExcelWorkbook.h"
 #include "output/LittleEndian.h"
@@ -14,27 +16,6 @@ constexpr std::int32_t rgb(unsigned r, unsigned g, unsigned b)
     return static_cast<std::int32_t>(r | (g << 8) | (b << 16));
 }
 
-enum Record : unsigned {
-    BofRecord = 0x0809,
-    EofRecord = 0x000A,
-    CodePageRecord = 0x0042,
-    Window1Record = 0x003D,
-    FontRecord = 0x0031,
-    FormatRecord = 0x041E,
-    XfRecord = 0x00E0,
-    StyleRecord = 0x0293,
-    BoundSheetRecord = 0x0085,
-    SstRecord = 0x00FC,
-    ContinueRecord = 0x003C,
-    ExtSstRecord = 0x00FF,
-    DefColWidthRecord = 0x0055,
-    ColInfoRecord = 0x007D,
-    DimensionsRecord = 0x0200,
-    NumberRecord = 0x0203,
-    LabelSstRecord = 0x00FD,
-    BlankRecord = 0x0201,
-    Window2Record = 0x023E
-};
 
 constexpr std::size_t MaxRecordData = 8224;
 constexpr std::size_t MaxTextUnits = 32767;
@@ -108,8 +89,8 @@ unsigned paletteIndex(std::int32_t colour, unsigned automatic)
 
 int builtInFormat(const std::string &format)
 {
-    static const std::map<std::string, int> builtIn{
-        {"", 0}, {"0", 1}, {"0.00", 2}, {"0%", 9}, {"0.00%", 10}, {"0.00E+00", 11}};
+    static const std::map<std::string, int> builtIn{{"", 0},   {"0", 1},      {"0.00", 2},
+                                                    {"0%", 9}, {"0.00%", 10}, {"0.00E+00", 11}};
     auto it = builtIn.find(format);
     return it == builtIn.end() ? -1 : it->second;
 }
@@ -127,11 +108,16 @@ std::string xf(unsigned font, unsigned format, const CellFormat &f, bool style)
     put8(b, rotation[std::clamp(f.orientation, 0, 3)]);
     put8(b, 0);
     put8(b, style ? 0 : 0xFC);
-    auto line = [](const BorderLine &l) { return static_cast<std::uint32_t>(std::clamp(l.style, 0, MaxLineStyle)); };
-    auto colour = [](const BorderLine &l) { return static_cast<std::uint32_t>(paletteIndex(l.colour, 64)); };
+    auto line = [](const BorderLine &l) {
+        return static_cast<std::uint32_t>(std::clamp(l.style, 0, MaxLineStyle));
+    };
+    auto colour = [](const BorderLine &l) {
+        return static_cast<std::uint32_t>(paletteIndex(l.colour, 64));
+    };
     put32(b, line(f.left) | (line(f.right) << 4) | (line(f.top) << 8) | (line(f.bottom) << 12)
                  | (colour(f.left) << 16) | (colour(f.right) << 23));
-    std::uint32_t pattern = static_cast<std::uint32_t>(std::clamp(f.fill.pattern, 0, MaxFillPattern));
+    std::uint32_t pattern
+        = static_cast<std::uint32_t>(std::clamp(f.fill.pattern, 0, MaxFillPattern));
     put32(b, colour(f.top) | (colour(f.bottom) << 7) | (pattern << 26));
     put16(b, paletteIndex(f.fill.foreground, 64) | (paletteIndex(f.fill.background, 65) << 7));
     return b;
@@ -210,7 +196,7 @@ public:
 
 private:
     std::vector<std::u16string> m_texts;
-    std::map<std::string, std::uint32_t> m_index;
+    std::unordered_map<std::string, std::uint32_t> m_index;
     std::uint32_t m_total = 0;
 };
 
@@ -294,7 +280,7 @@ void writeSheet(std::string &out, const Sheet &sheet, const std::vector<unsigned
             b.clear();
             put16(b, static_cast<unsigned>(r - 1));
             put16(b, static_cast<unsigned>(c.column - 1));
-            put16(b, xfOf[c.format]);
+            put16(b, c.format < xfOf.size() ? xfOf[c.format] : 15);
             if (c.kind == CellKind::Number && std::isfinite(c.number)) {
                 putDouble(b, c.number);
                 record(out, NumberRecord, b);
@@ -320,21 +306,21 @@ void writeSheet(std::string &out, const Sheet &sheet, const std::vector<unsigned
 
 } // namespace
 
-const std::int32_t ExcelDefaultPalette[56] = {
-    rgb(0x00, 0x00, 0x00), rgb(0xFF, 0xFF, 0xFF), rgb(0xFF, 0x00, 0x00), rgb(0x00, 0xFF, 0x00),
-    rgb(0x00, 0x00, 0xFF), rgb(0xFF, 0xFF, 0x00), rgb(0xFF, 0x00, 0xFF), rgb(0x00, 0xFF, 0xFF),
-    rgb(0x80, 0x00, 0x00), rgb(0x00, 0x80, 0x00), rgb(0x00, 0x00, 0x80), rgb(0x80, 0x80, 0x00),
-    rgb(0x80, 0x00, 0x80), rgb(0x00, 0x80, 0x80), rgb(0xC0, 0xC0, 0xC0), rgb(0x80, 0x80, 0x80),
-    rgb(0x99, 0x99, 0xFF), rgb(0x99, 0x33, 0x66), rgb(0xFF, 0xFF, 0xCC), rgb(0xCC, 0xFF, 0xFF),
-    rgb(0x66, 0x00, 0x66), rgb(0xFF, 0x80, 0x80), rgb(0x00, 0x66, 0xCC), rgb(0xCC, 0xCC, 0xFF),
-    rgb(0x00, 0x00, 0x80), rgb(0xFF, 0x00, 0xFF), rgb(0xFF, 0xFF, 0x00), rgb(0x00, 0xFF, 0xFF),
-    rgb(0x80, 0x00, 0x80), rgb(0x80, 0x00, 0x00), rgb(0x00, 0x80, 0x80), rgb(0x00, 0x00, 0xFF),
-    rgb(0x00, 0xCC, 0xFF), rgb(0xCC, 0xFF, 0xFF), rgb(0xCC, 0xFF, 0xCC), rgb(0xFF, 0xFF, 0x99),
-    rgb(0x99, 0xCC, 0xFF), rgb(0xFF, 0x99, 0xCC), rgb(0xCC, 0x99, 0xFF), rgb(0xFF, 0xCC, 0x99),
-    rgb(0x33, 0x66, 0xFF), rgb(0x33, 0xCC, 0xCC), rgb(0x99, 0xCC, 0x00), rgb(0xFF, 0xCC, 0x00),
-    rgb(0xFF, 0x99, 0x00), rgb(0xFF, 0x66, 0x00), rgb(0x66, 0x66, 0x99), rgb(0x96, 0x96, 0x96),
-    rgb(0x00, 0x33, 0x66), rgb(0x33, 0x99, 0x66), rgb(0x00, 0x33, 0x00), rgb(0x33, 0x33, 0x00),
-    rgb(0x99, 0x33, 0x00), rgb(0x99, 0x33, 0x66), rgb(0x33, 0x33, 0x99), rgb(0x33, 0x33, 0x33)};
+const std::int32_t ExcelDefaultPalette[56]
+    = {rgb(0x00, 0x00, 0x00), rgb(0xFF, 0xFF, 0xFF), rgb(0xFF, 0x00, 0x00), rgb(0x00, 0xFF, 0x00),
+       rgb(0x00, 0x00, 0xFF), rgb(0xFF, 0xFF, 0x00), rgb(0xFF, 0x00, 0xFF), rgb(0x00, 0xFF, 0xFF),
+       rgb(0x80, 0x00, 0x00), rgb(0x00, 0x80, 0x00), rgb(0x00, 0x00, 0x80), rgb(0x80, 0x80, 0x00),
+       rgb(0x80, 0x00, 0x80), rgb(0x00, 0x80, 0x80), rgb(0xC0, 0xC0, 0xC0), rgb(0x80, 0x80, 0x80),
+       rgb(0x99, 0x99, 0xFF), rgb(0x99, 0x33, 0x66), rgb(0xFF, 0xFF, 0xCC), rgb(0xCC, 0xFF, 0xFF),
+       rgb(0x66, 0x00, 0x66), rgb(0xFF, 0x80, 0x80), rgb(0x00, 0x66, 0xCC), rgb(0xCC, 0xCC, 0xFF),
+       rgb(0x00, 0x00, 0x80), rgb(0xFF, 0x00, 0xFF), rgb(0xFF, 0xFF, 0x00), rgb(0x00, 0xFF, 0xFF),
+       rgb(0x80, 0x00, 0x80), rgb(0x80, 0x00, 0x00), rgb(0x00, 0x80, 0x80), rgb(0x00, 0x00, 0xFF),
+       rgb(0x00, 0xCC, 0xFF), rgb(0xCC, 0xFF, 0xFF), rgb(0xCC, 0xFF, 0xCC), rgb(0xFF, 0xFF, 0x99),
+       rgb(0x99, 0xCC, 0xFF), rgb(0xFF, 0x99, 0xCC), rgb(0xCC, 0x99, 0xFF), rgb(0xFF, 0xCC, 0x99),
+       rgb(0x33, 0x66, 0xFF), rgb(0x33, 0xCC, 0xCC), rgb(0x99, 0xCC, 0x00), rgb(0xFF, 0xCC, 0x00),
+       rgb(0xFF, 0x99, 0x00), rgb(0xFF, 0x66, 0x00), rgb(0x66, 0x66, 0x99), rgb(0x96, 0x96, 0x96),
+       rgb(0x00, 0x33, 0x66), rgb(0x33, 0x99, 0x66), rgb(0x00, 0x33, 0x00), rgb(0x33, 0x33, 0x00),
+       rgb(0x99, 0x33, 0x00), rgb(0x99, 0x33, 0x66), rgb(0x33, 0x33, 0x99), rgb(0x33, 0x33, 0x33)};
 
 std::vector<std::u16string> excelSheetNames(const Workbook &book)
 {
@@ -357,7 +343,8 @@ std::vector<std::u16string> excelSheetNames(const Workbook &book)
             name.assign(fallback.begin(), fallback.end());
         }
         std::u16string candidate = name;
-        for (int n = 2; std::find(folded.begin(), folded.end(), foldCase(candidate)) != folded.end(); ++n) {
+        for (int n = 2;
+             std::find(folded.begin(), folded.end(), foldCase(candidate)) != folded.end(); ++n) {
             std::string suffix = " (" + std::to_string(n) + ")";
             std::u16string tail(suffix.begin(), suffix.end());
             candidate = cutUnits(name, 31 - tail.size()) + tail;
@@ -407,13 +394,16 @@ BookFileResult encodeExcelWorkbook(const Workbook &book, int currentSheet, std::
         if (format < 0) {
             auto it = formatOf.find(f.numberFormat);
             if (it == formatOf.end()) {
-                it = formatOf.emplace(f.numberFormat, static_cast<unsigned>(164 + customFormats.size())).first;
+                it = formatOf
+                         .emplace(f.numberFormat, static_cast<unsigned>(164 + customFormats.size()))
+                         .first;
                 customFormats.push_back(f.numberFormat);
             }
             format = static_cast<int>(it->second);
         }
         if (nextXf > 4050)
-            return BookFileResult::failure(BookFileStatus::TooLarge, 3, 0, "more than 4035 cell formats");
+            return BookFileResult::failure(BookFileStatus::TooLarge, 3, 0,
+                                           "more than 4035 cell formats");
         record(xfRecords, XfRecord, xf(font, static_cast<unsigned>(format), f, false));
         xfOf[i] = nextXf++;
     }
@@ -429,7 +419,8 @@ BookFileResult encodeExcelWorkbook(const Workbook &book, int currentSheet, std::
     put16(b, 0x4000);
     put16(b, 0x2000);
     put16(b, 0x0038);
-    put16(b, static_cast<unsigned>(std::clamp(currentSheet, 1, static_cast<int>(book.sheets.size())) - 1));
+    put16(b, static_cast<unsigned>(std::clamp(currentSheet, 1, static_cast<int>(book.sheets.size()))
+                                   - 1));
     put16(b, 0);
     put16(b, 1);
     put16(b, 0x0258);
@@ -494,7 +485,8 @@ BookFileResult encodeExcelWorkbook(const Workbook &book, int currentSheet, std::
         at += sheets[i].size();
     }
     if (at > 0xFFFFFFFFu)
-        return BookFileResult::failure(BookFileStatus::TooLarge, 3, 0, "workbook stream above 4 GB");
+        return BookFileResult::failure(BookFileStatus::TooLarge, 3, 0,
+                                       "workbook stream above 4 GB");
     stream = std::move(g);
     stream.reserve(at);
     for (const std::string &s : sheets)

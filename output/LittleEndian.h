@@ -50,9 +50,21 @@ inline std::uint32_t get32(const unsigned char *p)
 
 inline double getDouble(const unsigned char *p)
 {
-    std::uint64_t bits = static_cast<std::uint64_t>(get32(p))
-                         | (static_cast<std::uint64_t>(get32(p + 4)) << 32);
+    std::uint64_t bits
+        = static_cast<std::uint64_t>(get32(p)) | (static_cast<std::uint64_t>(get32(p + 4)) << 32);
     double value = 0.0;
     std::memcpy(&value, &bits, sizeof value);
     return value;
+}
+
+// An offset or value in hexadecimal ("0x1a"), for the readers' diagnostics.
+inline std::string hexText(std::size_t value)
+{
+    const char digits[] = "0123456789abcdef";
+    std::string text;
+    do {
+        text.insert(text.begin(), digits[value % 16]);
+        value /= 16;
+    } while (value);
+    return "0x" + text;
 }

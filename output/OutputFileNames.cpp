@@ -8,8 +8,8 @@ std::string SheetListTitle(const std::string &sheetName)
     // real "$" characters.
     if (sheetName.empty() || sheetName.back() != '$')
         return sheetName;
-    std::size_t before = sheetName.size() >= 2 ? sheetName.rfind('$', sheetName.size() - 2)
-                                               : std::string::npos;
+    std::size_t before
+        = sheetName.size() >= 2 ? sheetName.rfind('$', sheetName.size() - 2) : std::string::npos;
     return before == std::string::npos ? std::string() : sheetName.substr(0, before);
 }
 

@@ -63,12 +63,13 @@ bool readColour(Archive &a, std::int32_t &value, const char *field)
 bool readFormat(Archive &a, CellFormat &f)
 {
     int wrap = 0;
-    bool ok = a.readText(f.numberFormat, "number format")
-              && readRanged(a, f.fontSize, 1, 409, "font size")
-              && readRanged(a, f.horizontal, AlignGeneral, AlignCentreAcross, "horizontal alignment")
-              && readRanged(a, f.vertical, AlignTop, AlignBottom, "vertical alignment")
-              && readRanged(a, wrap, 0, 1, "word wrap")
-              && readRanged(a, f.orientation, 0, 3, "orientation");
+    bool ok
+        = a.readText(f.numberFormat, "number format")
+          && readRanged(a, f.fontSize, 1, 409, "font size")
+          && readRanged(a, f.horizontal, AlignGeneral, AlignCentreAcross, "horizontal alignment")
+          && readRanged(a, f.vertical, AlignTop, AlignBottom, "vertical alignment")
+          && readRanged(a, wrap, 0, 1, "word wrap")
+          && readRanged(a, f.orientation, 0, 3, "orientation");
     for (BorderLine *l : {&f.left, &f.right, &f.top, &f.bottom})
         ok = ok && readRanged(a, l->style, 0, MaxLineStyle, "border style")
              && readColour(a, l->colour, "border colour");
@@ -82,7 +83,8 @@ bool readFormat(Archive &a, CellFormat &f)
 bool readSheet(Archive &a, Sheet &s, std::size_t formatCount)
 {
     std::int32_t count = 0;
-    if (!a.readText(s.title, "sheet title") || !readRanged(a, s.maxRow, 1, Sheet::MaxRows, "max row")
+    if (!a.readText(s.title, "sheet title")
+        || !readRanged(a, s.maxRow, 1, Sheet::MaxRows, "max row")
         || !readRanged(a, s.maxColumn, 1, Sheet::MaxColumns, "max column"))
         return false;
     if (!a.readCount(count, 8, Sheet::MaxColumns, "column width count"))
@@ -114,7 +116,8 @@ bool readSheet(Archive &a, Sheet &s, std::size_t formatCount)
     for (std::int32_t i = 0; i < count; ++i) {
         int row = 0, col = 0, kind = 0, format = 0;
         if (!readRanged(a, row, std::max(lastRow, 1), Sheet::MaxRows, "cell row")
-            || !readRanged(a, col, row == lastRow ? lastCol + 1 : 1, Sheet::MaxColumns, "cell column")
+            || !readRanged(a, col, row == lastRow ? lastCol + 1 : 1, Sheet::MaxColumns,
+                           "cell column")
             || !readRanged(a, kind, 0, 2, "cell kind")
             || !readRanged(a, format, 0, static_cast<int>(formatCount) - 1, "cell format"))
             return false;
@@ -188,7 +191,8 @@ BookFileResult decodeOwnBook(const std::string &bytes, Workbook &book, int &curr
     std::string signature;
     std::int32_t version = 0, shown = 0, count = 0;
     if (!a.readBytes(SignatureSize, signature, "signature") || signature != Signature)
-        return BookFileResult::failure(BookFileStatus::UnknownFormat, 4, 0, "offset 0: no book signature");
+        return BookFileResult::failure(BookFileStatus::UnknownFormat, 4, 0,
+                                       "offset 0: no book signature");
     if (!a.readInt32(version, "version"))
         return BookFileResult::failure(BookFileStatus::Broken, 4, 0, a.failure());
     if (version != Version)

@@ -25,36 +25,49 @@ class SpreadsheetObserver
 public:
     virtual ~SpreadsheetObserver() = default;
 
-    // User events.
+    // Events of the control. The active cell changed, by the user or the program.
     virtual void activeCellChanged() {}
-    // An in-cell edit starts or ends with the given text (code page 932); setting cancel refuses it.
-    virtual void cellEditStarted(const std::string &text, bool &cancel) { (void)text, (void)cancel; }
+    // An in-cell edit starts or ends with the given text (code page 932); setting cancel refuses
+    // the start, or keeps the cell unchanged at the end (cancel arrives set for an abandoned edit).
+    virtual void cellEditStarted(const std::string &text, bool &cancel)
+    {
+        (void)text, (void)cancel;
+    }
     virtual void cellEditEnded(const std::string &text, bool &cancel) { (void)text, (void)cancel; }
-    // Editing ended other than by an in-cell edit (paste, cut, a cleared range).
+    // Editing ended other than by an in-cell edit (paste, cut).
     virtual void editingEnded() {}
     // The user asks for the information of a cell.
     virtual void cellInfoRequested(int row, int column) { (void)row, (void)column; }
 
     // Change notifications, sheets counted from 1.
     virtual void cellsChanged(int sheet, const CellRange &range) { (void)sheet, (void)range; }
-    virtual void rowsInserted(int sheet, int row, int count) { (void)sheet, (void)row, (void)count; }
+    virtual void rowsInserted(int sheet, int row, int count)
+    {
+        (void)sheet, (void)row, (void)count;
+    }
     virtual void rowsRemoved(int sheet, int row, int count) { (void)sheet, (void)row, (void)count; }
     virtual void columnsChanged(int sheet) { (void)sheet; }
     virtual void selectionChanged() {}
+    // The program asks to scroll the active cell into view.
+    virtual void activeCellShown() {}
     // Sheets added, removed, renamed, the current sheet changed, the book cleared or read.
     virtual void bookChanged() {}
 };
 
 // The operations of the spreadsheet control that the output workbook, the data-set export and the
-// respondent input sheet use. Rows, columns and sheets count from 1; texts are code page 932; widths
-// are in 1/256 of a character width; font sizes in points; colours 0x00BBGGRR with -1 for
-// "unchanged" (or automatic where a colour is read). Calls with positions outside the sheet's
-// extent (1..maxRow, 1..maxColumn) or sheets outside 1..SheetCount do nothing and read as empty, as
-// the control itself ignores them.
+// respondent input sheet use. Rows, columns and sheets count from 1; texts are code page 932;
+// widths are in 1/256 of a character width; font sizes in points; colours 0x00BBGGRR with -1 for
+// "unchanged" (or automatic where a colour is read). Selections are clamped into the sheet's extent
+// (1..maxRow, 1..maxColumn); writes outside it or to sheets outside 1..SheetCount do nothing, and
+// reads there give an empty cell.
 class SpreadsheetControl
 {
 public:
     virtual ~SpreadsheetControl() = default;
+
+    // Observers are not owned and must be removed before they are destroyed.
+    virtual void addObserver(SpreadsheetObserver *observer) = 0;
+    virtual void removeObserver(SpreadsheetObserver *observer) = 0;
 
     // Selection and active cell.
     virtual void SelectCells(int row1, int col1, int row2, int col2) = 0;
@@ -65,12 +78,14 @@ public:
     virtual CellRange selectedRange(int index) const = 0;
     virtual int activeRow() const = 0;
     virtual int activeColumn() const = 0;
-    // Moves the active cell without changing the selection's shape (the input screen's 5 and 4).
+    // Makes the cell active and selects it, as the input screen's row and column properties do;
+    // outside the extent nothing happens.
     virtual void setActiveCell(int row, int col) = 0;
     virtual void showActiveCell() = 0;
 
     // Formats of the selection. horizontal: 1 general, 2 left, 3 centre, 4 right (5 to 7 fill,
-    // justify, centre across); vertical: 1 top, 2 middle, 3 bottom; a code of 0 leaves it alone.
+    // justify, centre across); vertical: 1 top, 2 middle, 3 bottom; codes outside these (such as
+    // 0) leave that part alone.
     virtual void AlignSelection(int horizontal, bool wordWrap, int vertical, int orientation) = 0;
     // Line styles 0 to 7 (-1 unchanged) for the outline of the selection and for the left, right,
     // top and bottom edge of every cell in it; shade 0 leaves the fill, any other value gives a
@@ -78,7 +93,8 @@ public:
     virtual void BorderSelection(int outline, int left, int right, int top, int bottom, int shade,
                                  std::int32_t outlineColour, std::int32_t leftColour,
                                  std::int32_t rightColour, std::int32_t topColour,
-                                 std::int32_t bottomColour) = 0;
+                                 std::int32_t bottomColour)
+        = 0;
     // The flag is kept for the caller's sake and has no effect.
     virtual void SetColumnWidths(int firstCol, int lastCol, int width, int flag) = 0;
     virtual void SetSelectionFontSize(int points) = 0;
@@ -129,7 +145,10 @@ public:
     virtual void SetCurrentSheet(int sheet) = 0;
     virtual std::string SheetTitle(int sheet) const = 0;
     virtual void SetSheetTitle(int sheet, const std::string &title) = 0;
+    // Empty sheets named "Sheet" and the lowest free number, inserted before position (appended
+    // past the end); the current sheet stays the sheet it was.
     virtual void AddSheetsAt(int position, int count) = 0;
+    // One empty sheet "Sheet1", default formats.
     virtual void ClearBook() = 0;
 
     // Editing state.
@@ -142,8 +161,9 @@ public:
     virtual int controlProperty(int id) const = 0;
     virtual void recalculate() = 0;
 
-    // Files (type BookFileType::Excel or BookFileType::Own). Reading replaces the book only on
-    // success; a failure leaves an empty book and returns the reason.
+    // Files (type ExcelBookFile, or OwnBookFile for any other value). Reading replaces the book
+    // with the file's content, or with one empty sheet when it fails, and returns the reason;
+    // writing leaves the target unchanged when it fails.
     virtual BookFileResult ReadBookFile(const std::string &path) = 0;
     virtual BookFileResult WriteBookFile(const std::string &path, int type) = 0;
 

@@ -23,7 +23,8 @@ WorkbookControl::WorkbookControl()
 
 void WorkbookControl::addObserver(SpreadsheetObserver *observer)
 {
-    if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+    if (observer
+        && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
         m_observers.push_back(observer);
 }
 
@@ -38,7 +39,8 @@ void WorkbookControl::setClipboard(TextClipboard *clipboard)
     m_clipboard = clipboard;
 }
 
-void WorkbookControl::setPrintHandler(std::function<void(int)> print, std::function<void()> pageSetup)
+void WorkbookControl::setPrintHandler(std::function<void(int)> print,
+                                      std::function<void()> pageSetup)
 {
     m_print = std::move(print);
     m_pageSetup = std::move(pageSetup);
@@ -101,11 +103,16 @@ void WorkbookControl::resetViews()
 void WorkbookControl::SelectCells(int row1, int col1, int row2, int col2)
 {
     CellRange r = resolve(CellRange{row1, col1, row2, col2});
+    bool moved = view().activeRow != r.row1 || view().activeCol != r.col1;
     view().selection.assign(1, r);
     view().activeRow = r.row1;
     view().activeCol = r.col1;
     for (SpreadsheetObserver *o : m_observers)
         o->selectionChanged();
+    if (moved) {
+        for (SpreadsheetObserver *o : m_observers)
+            o->activeCellChanged();
+    }
 }
 
 void WorkbookControl::ActivateCell(int row, int col)
@@ -152,7 +159,7 @@ void WorkbookControl::setActiveCell(int row, int col)
 void WorkbookControl::showActiveCell()
 {
     for (SpreadsheetObserver *o : m_observers)
-        o->selectionChanged();
+        o->activeCellShown();
 }
 
 // Formats ----------------------------------------------------------------------------------------
@@ -214,24 +221,27 @@ void WorkbookControl::BorderSelection(int outline, int left, int right, int top,
         if (style < 0 || style > MaxLineStyle)
             return;
         line.style = style;
-        line.colour = colour < 0 ? AutoColour : (colour & 0xFFFFFF);
+        // A missing line has no colour to keep.
+        line.colour = colour < 0 || style == 0 ? AutoColour : (colour & 0xFFFFFF);
     };
-    changeSelectionFormat([&](CellFormat &f, int row, int col, const CellRange &r) {
-        apply(f.left, left, leftColour);
-        apply(f.right, right, rightColour);
-        apply(f.top, top, topColour);
-        apply(f.bottom, bottom, bottomColour);
-        if (row == r.row1)
-            apply(f.top, outline, outlineColour);
-        if (row == r.row2)
-            apply(f.bottom, outline, outlineColour);
-        if (col == r.col1)
-            apply(f.left, outline, outlineColour);
-        if (col == r.col2)
-            apply(f.right, outline, outlineColour);
-        if (shade != 0)
-            f.fill = CellFill{1, ShadeColour, White};
-    }, true);
+    changeSelectionFormat(
+        [&](CellFormat &f, int row, int col, const CellRange &r) {
+            apply(f.left, left, leftColour);
+            apply(f.right, right, rightColour);
+            apply(f.top, top, topColour);
+            apply(f.bottom, bottom, bottomColour);
+            if (row == r.row1)
+                apply(f.top, outline, outlineColour);
+            if (row == r.row2)
+                apply(f.bottom, outline, outlineColour);
+            if (col == r.col1)
+                apply(f.left, outline, outlineColour);
+            if (col == r.col2)
+                apply(f.right, outline, outlineColour);
+            if (shade != 0)
+                f.fill = CellFill{1, ShadeColour, White};
+        },
+        true);
 }
 
 void WorkbookControl::SetColumnWidths(int firstCol, int lastCol, int width, int flag)
@@ -259,7 +269,8 @@ void WorkbookControl::SetSelectionFontSize(int points)
 void WorkbookControl::SetSelectionNumberFormat(const std::string &format)
 {
     std::string stored = format == "General" ? std::string() : format;
-    changeSelectionFormat([&](CellFormat &f, int, int, const CellRange &) { f.numberFormat = stored; });
+    changeSelectionFormat(
+        [&](CellFormat &f, int, int, const CellRange &) { f.numberFormat = stored; });
 }
 
 CellFill WorkbookControl::selectionFill() const
@@ -444,9 +455,14 @@ void WorkbookControl::deleteRange(int row1, int col1, int row2, int col2, int ki
             o->rowsRemoved(m_current, r.row1, r.row2 - r.row1 + 1);
         return;
     }
-    for (int row = r.row1; row <= r.row2; ++row)
-        for (int col = r.col1; col <= r.col2; ++col)
+    for (int row = r.row1; row <= std::min(r.row2, s.rowCount()); ++row) {
+        std::vector<int> columns;
+        for (const Cell &cell : s.row(row))
+            if (cell.column >= r.col1 && cell.column <= r.col2)
+                columns.push_back(cell.column);
+        for (int col : columns)
             s.removeCell(row, col);
+    }
     changed(m_current, r);
 }
 
@@ -640,9 +656,7 @@ int WorkbookControl::controlProperty(int id) const
     return it == m_properties.end() ? 0 : it->second;
 }
 
-void WorkbookControl::recalculate()
-{
-}
+void WorkbookControl::recalculate() {}
 
 // Files -----------------------------------------------------------------------------------------
 

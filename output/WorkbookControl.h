@@ -26,9 +26,6 @@ class WorkbookControl : public SpreadsheetControl
 public:
     WorkbookControl();
 
-    // Observers are not owned and must be removed before they are destroyed.
-    void addObserver(SpreadsheetObserver *observer);
-    void removeObserver(SpreadsheetObserver *observer);
     // Not owned; null restores the control's own clipboard.
     void setClipboard(TextClipboard *clipboard);
     // What PrintBook and PageSetupDialog do; without a handler they do nothing.
@@ -38,8 +35,8 @@ public:
     const Sheet &sheet(int sheet) const; // 1-based; the current sheet when out of range
 
     // In-cell editing, driven by the widget. beginCellEdit starts an edit of the active cell with
-    // its current text unless an observer cancels (false then). endCellEdit ends it: with commit and
-    // no observer cancelling, the text is entered as typed (SetCellEntry).
+    // its current text unless an observer cancels (false then). endCellEdit ends it: with commit
+    // and no observer cancelling, the text is entered as typed (SetCellEntry).
     bool beginCellEdit();
     void setEditText(const std::string &text);
     bool isEditing() const { return m_editing; }
@@ -49,6 +46,8 @@ public:
     void requestCellInfo(int row, int col);
 
     // SpreadsheetControl
+    void addObserver(SpreadsheetObserver *observer) override;
+    void removeObserver(SpreadsheetObserver *observer) override;
     void SelectCells(int row1, int col1, int row2, int col2) override;
     void ActivateCell(int row, int col) override;
     void addSelection(int row1, int col1, int row2, int col2) override;

@@ -93,7 +93,11 @@ int fit(const double *data, const double *options, double *results)
     const double tssCentred = (y.array() - yMean).matrix().squaredNorm() * s2;
     const double tssRaw = y.squaredNorm() * s2;
     const double tss = constant ? tssCentred : tssRaw;
-    const double regSs = constant ? tss - rss : fitted.squaredNorm() * s2;
+    // Summed from the fitted values, not as tss - rss: rounding then never makes it negative
+    // when the explained variation is (nearly) zero.
+    const double regSs = (constant ? (fitted.array() - fitted.mean()).matrix().squaredNorm()
+                                   : fitted.squaredNorm())
+                         * s2;
     // An exact fit leaves only rounding in the residuals: no t or F values can be formed.
     if (!(rss > ExactFitTolerance * ExactFitTolerance * tssRaw))
         return ExactFit;
@@ -101,7 +105,7 @@ int fit(const double *data, const double *options, double *results)
     const int residDf = n - c;
     const int regDf = constant ? c - 1 : c;
     const double residMs = rss / residDf;
-    const double r2 = tss > 0.0 ? 1.0 - rss / tss : 0.0;
+    const double r2 = regSs + rss > 0.0 ? regSs / (regSs + rss) : 0.0;
     const int k = constant ? 1 : 0;
     const double adjR2 = 1.0 - (1.0 - r2) * static_cast<double>(n - k) / residDf;
     const double regMs = regDf > 0 ? regSs / regDf : 0.0;

@@ -17,8 +17,9 @@
 //     cells 1 to 200.
 //   1 number of rows used; 2 R^2 centred about the mean (constant term only);
 //   3 adjusted R^2: 1 - (1 - R^2) (n - k) / (n - C), k = 1 with a constant and 0 without;
-//   4 R^2 uncentred, 1 - RSS / sum(y^2) (no constant only);
-//   5 regression sum of squares (with a constant about the mean, without it sum of fitted^2),
+//   4 R^2 uncentred (no constant only); either R^2 is cell 5 / (cell 5 + cell 10), in 0..1;
+//   5 regression sum of squares, never negative (with a constant the fitted values' squared
+//   deviations from their mean, without it the sum of fitted^2),
 //   6 its degrees of freedom (C - 1 with a constant, C without), 7 its mean square,
 //   8 F = cell 7 / cell 12, 9 P(F(cell 6, cell 11) >= F) (with no regression degrees of
 //   freedom cells 7 and 8 are 0 and cell 9 is 1); 10 residual sum of squares, 11 n - C,

@@ -58,15 +58,5 @@ int logisticMean(const double *request, double *results)
 
 void BxrLogisticWtp(const double *request, double *results)
 {
-    if (!results)
-        return;
-    if (!request) {
-        results[0] = MeanRangeReversed;
-        return;
-    }
-    try {
-        results[0] = logisticMean(request, results);
-    } catch (...) {
-        results[0] = MeanPastBound;
-    }
+    performMean(request, results, logisticMean);
 }

@@ -16,9 +16,10 @@
 // flags does not enter the fit. Columns 7 to 6 + K the attributes z, K = P - 1 less the
 // constant. The bids a row uses must be positive (status 20 otherwise).
 // Options: 0 number of parameters P; 1 the calculation scale, which divides the bid columns
-// inside the fit only; 2 iteration limit; 3 1.0 when sigma is entered unsquared, 0.0 when
-// squared: then the model's sigma is theta^2 and theta is what the initial value and the result
-// hold; 4 constant term; 5 RhoMin; 6 DinvLim.
+// inside the fit only (without a constant term, which alone could absorb it, it is not used);
+// 2 iteration limit; 3 1.0 when sigma is entered unsquared, 0.0 when squared: then the model's
+// sigma is theta^2 and theta is what the initial value and the result hold; 4 constant term;
+// 5 RhoMin; 6 DinvLim.
 // Initial values: cell 0 sigma (or theta), cell 1 the constant m, cells 2 to 1 + K the
 // coefficients b. A sigma that is not positive gives status 22.
 //

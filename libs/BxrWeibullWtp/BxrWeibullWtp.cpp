@@ -48,15 +48,5 @@ int weibullMean(const double *request, double *results)
 
 void BxrWeibullWtp(const double *request, double *results)
 {
-    if (!results)
-        return;
-    if (!request) {
-        results[0] = MeanRangeReversed;
-        return;
-    }
-    try {
-        results[0] = weibullMean(request, results);
-    } catch (...) {
-        results[0] = MeanPastBound;
-    }
+    performMean(request, results, weibullMean);
 }

@@ -43,3 +43,22 @@ template <typename F> double simpson(F f, double lower, double upper, int interv
     }
     return h / 3.0 * (f(lower) + f(upper) + 4.0 * odd + 2.0 * even);
 }
+
+// The exported function of a mean library around compute(request, results), which returns the
+// status: results cell 0 receives it, MeanRangeReversed without a request, MeanPastBound when
+// anything is thrown. Without results nothing is done.
+inline void performMean(const double *request, double *results,
+                        int (*compute)(const double *request, double *results))
+{
+    if (!results)
+        return;
+    if (!request) {
+        results[0] = MeanRangeReversed;
+        return;
+    }
+    try {
+        results[0] = compute(request, results);
+    } catch (...) {
+        results[0] = MeanPastBound;
+    }
+}

@@ -145,6 +145,9 @@ int buildWeibull(WeibullForm form, const FitOptions &o, const DataMatrix &data,
     if (!(sigma > 0.0) || !std::isfinite(sigma))
         return FitBreakdown;
 
+    // Dividing the bids by the scale shifts ln x, which only the constant absorbs: without one
+    // the scaled model would be another model, so the bids stay as they are.
+    const double scale = o.constant ? o.scale : 1.0;
     const int n = data.rowCount();
     int used = 0;
     for (int r = 1; r <= n; ++r)
@@ -168,7 +171,7 @@ int buildWeibull(WeibullForm form, const FitOptions &o, const DataMatrix &data,
         if (!positiveBid(x1))
             return FitNumericProblem;
         rows.kinds.push_back(kind);
-        rows.first(i, 0) = std::log(x1 / o.scale);
+        rows.first(i, 0) = std::log(x1 / scale);
         for (int j = 0; j < k; ++j)
             rows.first(i, 1 + j) = data.at(FirstAttributeColumn + j, r);
         if (o.constant)
@@ -179,13 +182,12 @@ int buildWeibull(WeibullForm form, const FitOptions &o, const DataMatrix &data,
                 return FitNumericProblem;
             rows.hasBetween = true;
             rows.second.row(i) = rows.first.row(i);
-            rows.second(i, 0) = std::log(x2 / o.scale);
+            rows.second(i, 0) = std::log(x2 / scale);
         }
         ++i;
     }
 
-    const double logScale = std::log(o.scale);
-    const double m = o.constant ? initial[1] - logScale : 0.0;
+    const double m = o.constant ? initial[1] - std::log(scale) : 0.0;
     start.resize(p);
     if (form == WeibullForm::Definition) {
         start(0) = squared ? std::fabs(initial[0]) : initial[0];
@@ -200,7 +202,7 @@ int buildWeibull(WeibullForm form, const FitOptions &o, const DataMatrix &data,
         if (o.constant)
             start(p - 1) = -m / sigma;
     }
-    model = std::make_unique<WeibullModel>(std::move(rows), form, squared, o.scale);
+    model = std::make_unique<WeibullModel>(std::move(rows), form, squared, scale);
     return FitOk;
 }
 

@@ -9,6 +9,33 @@ DrawingContextFactory *g_factory = nullptr;
 // GDI keeps coordinates within 27 bits.
 constexpr double MaxCoordinate = 134217727.0;
 
+// While a shape is drawn, a selected pen the device could not have made is replaced by the null
+// pen: the shape is filled but gets no outline.
+class ShapePen
+{
+public:
+    explicit ShapePen(DrawingContext &dc)
+        : m_dc(dc)
+        , m_kept(dc.selectedPen())
+        , m_replaced(!isValidPen(m_kept))
+    {
+        if (m_replaced)
+            m_dc.selectPen(Pen{PS_NULL, 0, m_kept.color});
+    }
+    ~ShapePen()
+    {
+        if (m_replaced)
+            m_dc.selectPen(m_kept);
+    }
+    ShapePen(const ShapePen &) = delete;
+    ShapePen &operator=(const ShapePen &) = delete;
+
+private:
+    DrawingContext &m_dc;
+    Pen m_kept;
+    bool m_replaced;
+};
+
 } // namespace
 
 bool isValidPen(const Pen &pen)
@@ -87,18 +114,22 @@ void DrawingContext::polyline(const std::vector<Point> &points)
 
 void DrawingContext::rectangle(int left, int top, int right, int bottom)
 {
+    ShapePen pen(*this);
     drawRectangle({left, top, right, bottom});
 }
 
 void DrawingContext::ellipse(int left, int top, int right, int bottom)
 {
+    ShapePen pen(*this);
     drawEllipse({left, top, right, bottom});
 }
 
 void DrawingContext::polygon(const std::vector<Point> &points)
 {
-    if (points.size() >= 2)
-        drawPolygon(points);
+    if (points.size() < 2)
+        return;
+    ShapePen pen(*this);
+    drawPolygon(points);
 }
 
 void DrawingContext::fillRect(const Rect &rect, const Brush &brush)

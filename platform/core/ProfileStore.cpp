@@ -2,6 +2,7 @@
 
 #include "platform/core/Cp932.h"
 #include "platform/core/FsPath.h"
+#include "platform/core/SafeFileWriter.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -200,45 +201,6 @@ bool readFile(const std::filesystem::path &file, std::string &out, bool &exists)
     return true;
 }
 
-bool writeAll(int fd, const std::string &data)
-{
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Writes a temporary file beside `file`, syncs it and renames it over `file`.
-bool replaceFile(const std::filesystem::path &file, const std::string &data)
-{
-    std::string pattern = file.native() + ".XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        return false;
-    bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = ::rename(pattern.c_str(), file.c_str()) == 0;
-    if (!ok) {
-        ::unlink(pattern.c_str());
-        return false;
-    }
-    const int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(),
-                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
-
 // An exclusive lock on a separate lock file, released when the object goes.
 class FileLock
 {
@@ -332,6 +294,9 @@ ProfileStore::Content ProfileStore::parse(const std::string &utf8Text)
     Section *current = nullptr;
     bool inDamagedSection = false;
     std::size_t start = 0;
+    // An editor may have put a byte-order mark before the first header.
+    if (utf8Text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        start = 3;
     while (start < utf8Text.size()) {
         std::size_t end = utf8Text.find('\n', start);
         if (end == std::string::npos)
@@ -540,7 +505,8 @@ bool ProfileStore::modify(Change change)
     if (!change(content))
         return false;
     m_cacheValid = false;
-    return serialize(content, text) && replaceFile(m_file, text);
+    // The file is replaced through a synced temporary file; its mode and a link to it are kept.
+    return serialize(content, text) && SafeFileWriter().writePath(m_file, text).ok;
 }
 
 bool ProfileStore::writeInt(const std::string &section, const std::string &entry, int value)

@@ -18,7 +18,8 @@
 // blank, \" quote, \= equals sign, \[ and \] brackets, \; semicolon. Names escape '=' and ']', a
 // leading '[' or ';' and blanks at either end, so every name survives the trimming of lines.
 // An unquoted value that is not an integer is read as text. A damaged line (bad escape, bad
-// UTF-8, unterminated quote, no '=') is skipped; the rest of the file is still read.
+// UTF-8, unterminated quote, no '=') is skipped; the rest of the file is still read. A UTF-8
+// byte-order mark at the start is passed over.
 //
 // Section and entry names are compared without case, folding the ASCII letters of single-byte
 // characters only (never the trail byte of a double-byte character).
@@ -28,9 +29,11 @@
 //
 // Every write takes an exclusive lock on "<file>.lock" (a separate file that is never replaced),
 // re-reads the file, changes one item, writes a temporary file in the same folder, syncs it and
-// renames it over the file. So two running instances never lose each other's values, and the
-// file always holds either the old or the new content. Reads re-read the file when it changed on
-// disk (a stat check), so a value written by another instance is seen on the next read.
+// renames it over the file (SafeFileWriter: the file keeps its mode, and when it is a symbolic
+// link the file the link names is replaced). So two running instances never lose each other's
+// values, and the file always holds either the old or the new content. Reads re-read the file
+// when it changed on disk (a stat check), so a value written by another instance is seen on the
+// next read.
 class ProfileStore
 {
 public:

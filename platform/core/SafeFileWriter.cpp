@@ -94,6 +94,24 @@ fs::path temporaryName(const fs::path &target, unsigned attempt)
 SafeFileWriter::Result SafeFileWriter::write(const std::string &path, std::string_view bytes,
                                              const std::string &backupPath) const
 {
+    fs::path target;
+    fs::path backup;
+    // An unconvertible backup name leaves `backup` empty and fails at the backup step.
+    if (!backupPath.empty() && !toFsPath(backupPath, backup))
+        backup.clear();
+    const bool converted = toFsPath(path, target);
+    return writeFile(converted ? target : fs::path(), bytes, backup, !backupPath.empty());
+}
+
+SafeFileWriter::Result SafeFileWriter::writePath(const fs::path &path, std::string_view bytes,
+                                                 const fs::path &backupPath) const
+{
+    return writeFile(path, bytes, backupPath, !backupPath.empty());
+}
+
+SafeFileWriter::Result SafeFileWriter::writeFile(fs::path target, std::string_view bytes,
+                                                 const fs::path &backup, bool wantBackup) const
+{
     Result result;
     auto failAt = [&result](Step step, int error) {
         result.ok = false;
@@ -102,10 +120,9 @@ SafeFileWriter::Result SafeFileWriter::write(const std::string &path, std::strin
         return result;
     };
 
-    fs::path target;
     if (int e = fault(Step::Resolve))
         return failAt(Step::Resolve, e);
-    if (!toFsPath(path, target) || target.filename().empty())
+    if (target.filename().empty())
         return failAt(Step::Resolve, EINVAL);
     if (int e = resolveLinks(target))
         return failAt(Step::Resolve, e);
@@ -159,9 +176,8 @@ SafeFileWriter::Result SafeFileWriter::write(const std::string &path, std::strin
 
     bool movedToBackup = false;
     bool linkedBackup = false;
-    fs::path backup;
-    if (exists && !backupPath.empty()) {
-        if (!toFsPath(backupPath, backup))
+    if (exists && wantBackup) {
+        if (backup.empty())
             return failAndRemove(Step::Backup, EINVAL);
         e = fault(Step::Backup);
         if (!e) {

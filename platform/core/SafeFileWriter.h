@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,9 +39,15 @@ public:
     // where the target already holds the new bytes but their durability is not known.
     [[nodiscard]] Result write(const std::string &path, std::string_view bytes,
                                const std::string &backupPath = std::string()) const;
+    // The same on file-system paths, for files whose folder need not have a code-page-932 name
+    // (the per-user configuration). An empty backup path makes no backup.
+    [[nodiscard]] Result writePath(const std::filesystem::path &path, std::string_view bytes,
+                                   const std::filesystem::path &backupPath = {}) const;
 
 private:
     int fault(Step step) const { return m_hook ? m_hook(step) : 0; }
+    Result writeFile(std::filesystem::path target, std::string_view bytes,
+                     const std::filesystem::path &backup, bool wantBackup) const;
 
     FaultHook m_hook;
 };

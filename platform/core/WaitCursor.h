@@ -25,6 +25,6 @@ public:
     CWaitCursor(const CWaitCursor &) = delete;
     CWaitCursor &operator=(const CWaitCursor &) = delete;
     // Shows the wait cursor again after a message box put the arrow back; a no-op here, since
-    // the override cursor outlives the box.
+    // boxes and dialogs show the arrow only while they run and the wait cursor returns by itself.
     void Restore() {}
 };

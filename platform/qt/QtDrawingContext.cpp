@@ -41,6 +41,20 @@ const unsigned char HatchRows[6][8] = {
     {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // diagonal cross
 };
 
+// GDI's octant of a line direction, 1 to 8 clockwise from +x (y grows downwards), with GDI's
+// choice for a direction on an axis or a diagonal.
+int lineOctant(long long dx, long long dy)
+{
+    if (dy > 0) {
+        if (dx > 0)
+            return dx > dy ? 1 : 2;
+        return -dx > dy ? 4 : 3;
+    }
+    if (dx < 0)
+        return -dx > -dy ? 5 : 6;
+    return dx > -dy ? 8 : 7;
+}
+
 } // namespace
 
 QtDrawingContext::QtDrawingContext(int width, int height)
@@ -73,9 +87,12 @@ COLORREF QtDrawingContext::getPixel(int x, int y) const
     return fromQRgb(c);
 }
 
-// A one-pixel line from `from` to `to`, the end point excluded, stepping along the major axis
-// and rounding the minor one. Only the steps inside the bitmap are visited, so far-off end
-// points cost nothing. `phase` counts pixels along a pattern and goes on across segments.
+// A one-pixel line from `from` to `to`, the end point excluded: GDI's Bresenham walk in closed
+// form. After t steps along the major axis (n steps in all, m along the minor one) the minor
+// offset is floor((2 t m + n - 1 + bias) / 2n), where the octants 3, 5, 6 and 8 take a bias of
+// 1; so exact half-pixel ties fall as GDI lets them. Only the steps inside the bitmap are
+// visited, so far-off end points cost nothing. `phase` counts pixels along a pattern and goes
+// on across segments.
 static void plotThinLine(QtDrawingContext &dc, Point from, Point to, COLORREF color,
                          const QVector<qreal> &pattern, bool opaque, COLORREF gap, long long &phase)
 {
@@ -100,8 +117,10 @@ static void plotThinLine(QtDrawingContext &dc, Point from, Point to, COLORREF co
         tFirst = std::max(tFirst, majorStart - (limit - 1));
         tLast = std::min(tLast, majorStart);
     }
+    const int octant = lineOctant(dx, dy);
+    const long long bias = (octant == 3 || octant == 5 || octant == 6 || octant == 8) ? 1 : 0;
     for (long long t = tFirst; t <= tLast; ++t) {
-        const __int128 num = static_cast<__int128>(2) * t * std::llabs(minorDelta) + n;
+        const __int128 num = static_cast<__int128>(2) * t * std::llabs(minorDelta) + n - 1 + bias;
         const long long offset = static_cast<long long>(num / (2 * n));
         const long long minor = minorStart + (minorDelta < 0 ? -offset : offset);
         const long long major = majorStart + majorSign * t;
@@ -152,12 +171,14 @@ void QtDrawingContext::drawRectangle(const Rect &r)
         if (brush.kind != Brush::Hollow)
             drawFill({r.left + inset, r.top + inset, r.right - 1, r.bottom - 1}, brush);
         if (!noPen && r.right > r.left && r.bottom > r.top) {
+            // One closed figure, stroked anti-clockwise from the top-right pixel as GDI does,
+            // so a dash pattern starts there and runs on across the corners.
             long long phase = 0;
-            const Point corners[5] = {{r.left, r.top},
-                                      {r.right - 1, r.top},
-                                      {r.right - 1, r.bottom - 1},
+            const Point corners[5] = {{r.right - 1, r.top},
+                                      {r.left, r.top},
                                       {r.left, r.bottom - 1},
-                                      {r.left, r.top}};
+                                      {r.right - 1, r.bottom - 1},
+                                      {r.right - 1, r.top}};
             for (int i = 1; i < 5; ++i)
                 plotThinLine(*this, corners[i - 1], corners[i], pen.color, gdiDashPattern(pen.style),
                              bkMode() == OPAQUE, bkColor(), phase);
@@ -170,7 +191,9 @@ void QtDrawingContext::drawRectangle(const Rect &r)
         drawFill({r.left, r.top, r.right, r.bottom}, selectedBrush());
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(toQColor(pen.color), pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    // A geometric pen: round joins, as for lines.
+    painter.setPen(
+        QPen(toQColor(pen.color), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
 }
@@ -178,18 +201,18 @@ void QtDrawingContext::drawRectangle(const Rect &r)
 void QtDrawingContext::drawEllipse(const Rect &r)
 {
     QPainter painter(&m_image);
-    setupShapePainter(painter, *this);
-    painter.drawEllipse(QRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
+    paintShape(painter, *this, [&] {
+        painter.drawEllipse(QRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
+    });
 }
 
 void QtDrawingContext::drawPolygon(const std::vector<Point> &points)
 {
-    QPainter painter(&m_image);
-    setupShapePainter(painter, *this);
     QPolygon poly;
     for (const Point &p : points)
         poly.append(QPoint(p.x, p.y));
-    painter.drawPolygon(poly, Qt::OddEvenFill);
+    QPainter painter(&m_image);
+    paintShape(painter, *this, [&] { painter.drawPolygon(poly, Qt::OddEvenFill); });
 }
 
 void QtDrawingContext::drawFill(const Rect &r, const Brush &brush)

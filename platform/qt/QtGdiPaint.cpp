@@ -55,10 +55,19 @@ void installFontSubstitutions()
     if (done)
         return;
     done = true;
-    QFont::insertSubstitution(toQString("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(toQString("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(toQString("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
-    QFont::insertSubstitution(toQString("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
+    struct Substitution
+    {
+        const char *face; // code page 932
+        const char *installed;
+    };
+    static const Substitution substitutions[] = {
+        {"ＭＳ Ｐゴシック", "IPAPGothic"},
+        {"ＭＳ ゴシック", "IPAGothic"},
+        {"ＭＳ 明朝", "IPAMincho"},
+        {"ＭＳ Ｐ明朝", "IPAPMincho"},
+    };
+    for (const Substitution &s : substitutions)
+        QFont::insertSubstitution(toQString(s.face), QString::fromLatin1(s.installed));
 }
 
 QFont toQFont(const Font &font, const QPaintDevice *device)
@@ -90,7 +99,9 @@ void setupShapePainter(QPainter &painter, const DrawingContext &dc)
     if (dc.selectedPen().style == PS_NULL) {
         painter.setPen(Qt::NoPen);
     } else {
-        QPen qpen(toQColor(pen.color), pen.width <= 1 ? 0 : pen.width);
+        // A pen wider than 1 is a geometric pen with round ends and joins.
+        QPen qpen(toQColor(pen.color), pen.width <= 1 ? 0 : pen.width, Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin);
         const QVector<qreal> dashes = gdiDashPattern(pen.style);
         if (!dashes.isEmpty())
             qpen.setDashPattern(dashes);
@@ -104,6 +115,31 @@ void setupShapePainter(QPainter &painter, const DrawingContext &dc)
         painter.setBrush(QBrush(toQColor(brush.color)));
     painter.setBackgroundMode(dc.bkMode() == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
     painter.setBackground(QBrush(toQColor(dc.bkColor())));
+}
+
+void paintShape(QPainter &painter, const DrawingContext &dc, const std::function<void()> &draw)
+{
+    painter.save();
+    setupShapePainter(painter, dc);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    const QPen pen = painter.pen();
+    const QBrush brush = painter.brush();
+    const bool dashed = pen.style() != Qt::NoPen && pen.style() != Qt::SolidLine;
+    const bool hatched = brush.style() != Qt::NoBrush && brush.style() != Qt::SolidPattern;
+    if (dc.bkMode() == OPAQUE && (dashed || hatched)) {
+        // The same shape in the background colour first: the gaps keep it.
+        const QColor gap = toQColor(dc.bkColor());
+        QPen under = pen;
+        under.setStyle(pen.style() == Qt::NoPen ? Qt::NoPen : Qt::SolidLine);
+        under.setColor(gap);
+        painter.setPen(under);
+        painter.setBrush(brush.style() == Qt::NoBrush ? QBrush() : QBrush(gap));
+        draw();
+        painter.setPen(pen);
+        painter.setBrush(brush);
+    }
+    draw();
+    painter.restore();
 }
 
 void paintText(QPainter &painter, const DrawingContext &dc, const QPaintDevice *device, int x,

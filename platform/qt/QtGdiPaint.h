@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+
 #include "platform/core/DrawingContext.h"
 
 class QPainter;
@@ -25,6 +27,11 @@ QFont toQFont(const Font &font, const QPaintDevice *device);
 // Sets the painter up for a filled shape with the selected pen and brush: no antialiasing,
 // the background colour in the gaps of hatches in OPAQUE mode.
 void setupShapePainter(QPainter &painter, const DrawingContext &dc);
+// Paints a shape (`draw` makes the painter's draw call) with the selected pen and brush. In
+// OPAQUE mode the gaps of a hatch brush or a dashed pen are painted in the background colour
+// by a first pass of the same shape, since Qt's own opaque mode rasterises shapes differently
+// (an ellipse would lose its last column and row). The painter's state is restored.
+void paintShape(QPainter &painter, const DrawingContext &dc, const std::function<void()> &draw);
 
 // Text as GDI's TextOut: reference point and alignment, escapement, opaque background box.
 void paintText(QPainter &painter, const DrawingContext &dc, const QPaintDevice *device, int x,

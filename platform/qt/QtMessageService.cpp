@@ -1,5 +1,6 @@
 #include "platform/qt/QtMessageService.h"
 
+#include "platform/qt/QtServices.h"
 #include "platform/qt/QtText.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@ int QtMessageService::showMessage(MessageKind kind, const std::string &text, uns
 {
     QMessageBox box(m_parent);
     box.setWindowTitle(toQString(m_caption));
+    // Texts carry file and attribute names: a name like "a<b>c" must not turn the box into HTML.
+    box.setTextFormat(Qt::PlainText);
     box.setText(toQString(text));
     switch (kind) {
     case MessageKind::YesNo:
@@ -38,6 +41,7 @@ int QtMessageService::showMessage(MessageKind kind, const std::string &text, uns
         box.setEscapeButton(QMessageBox::Ok);
         break;
     }
+    const ModalArrowCursor arrow;
     switch (box.exec()) {
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;

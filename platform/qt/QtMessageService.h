@@ -4,9 +4,9 @@
 
 class QWidget;
 
-// Message boxes as QMessageBox: caption "Bexoran" (or the given one), the kind's icon, buttons
-// and default button; Escape answers No on a Yes/No box, Cancel on Yes/No/Cancel. The beep is
-// QApplication::beep.
+// Message boxes as QMessageBox: caption "Bexoran" (or the given one), the text as plain text
+// (never read as HTML), the kind's icon, buttons and default button; Escape answers No on a
+// Yes/No box, Cancel on Yes/No/Cancel. The beep is QApplication::beep.
 class QtMessageService : public MessageService
 {
 public:

@@ -53,26 +53,23 @@ protected:
     void drawLine(Point from, Point to) override { drawPolyline({from, to}); }
     void drawPolyline(const std::vector<Point> &points) override
     {
-        if (!m_painter.isActive())
-            return;
-        m_painter.save();
-        setupShapePainter(m_painter, *this);
-        m_painter.setBrush(Qt::NoBrush);
         QPolygon poly;
         for (const Point &p : points)
             poly.append(QPoint(p.x, p.y));
-        m_painter.drawPolyline(poly);
-        m_painter.restore();
+        // Lines fill nothing, whatever brush is selected.
+        const Brush kept = selectBrush(Brush{Brush::Hollow, HS_HORIZONTAL, 0});
+        paint([&] { m_painter.drawPolyline(poly); });
+        selectBrush(kept);
     }
     void drawRectangle(const Rect &r) override
     {
-        paintShape([&] {
+        paint([&] {
             m_painter.drawRect(QRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
         });
     }
     void drawEllipse(const Rect &r) override
     {
-        paintShape([&] {
+        paint([&] {
             m_painter.drawEllipse(QRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
         });
     }
@@ -81,19 +78,17 @@ protected:
         QPolygon poly;
         for (const Point &p : points)
             poly.append(QPoint(p.x, p.y));
-        paintShape([&] { m_painter.drawPolygon(poly, Qt::OddEvenFill); });
+        paint([&] { m_painter.drawPolygon(poly, Qt::OddEvenFill); });
     }
     void drawFill(const Rect &r, const Brush &brush) override
     {
-        if (!m_painter.isActive())
-            return;
-        m_painter.save();
-        m_painter.setPen(Qt::NoPen);
-        const Brush kept = selectBrush(brush);
-        setupShapePainter(m_painter, *this);
-        selectBrush(kept);
-        m_painter.drawRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
-        m_painter.restore();
+        // A fill has no outline: the selected pen stays out of it.
+        const Brush keptBrush = selectBrush(brush);
+        const Pen keptPen = selectPen(Pen{PS_NULL, 0, 0});
+        paint(
+            [&] { m_painter.drawRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top)); });
+        selectPen(keptPen);
+        selectBrush(keptBrush);
     }
     void drawText(int x, int y, const std::string &text) override
     {
@@ -102,15 +97,10 @@ protected:
     }
 
 private:
-    template <typename Paint>
-    void paintShape(Paint paint)
+    void paint(const std::function<void()> &draw)
     {
-        if (!m_painter.isActive())
-            return;
-        m_painter.save();
-        setupShapePainter(m_painter, *this);
-        paint();
-        m_painter.restore();
+        if (m_painter.isActive())
+            paintShape(m_painter, *this, draw);
     }
 
     QPrinter &m_printer;

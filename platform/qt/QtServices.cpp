@@ -15,8 +15,22 @@ void QtBusyIndicator::setBusy(bool busy)
         QApplication::restoreOverrideCursor();
 }
 
+ModalArrowCursor::ModalArrowCursor()
+    : m_pushed(QApplication::overrideCursor() != nullptr)
+{
+    if (m_pushed)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+ModalArrowCursor::~ModalArrowCursor()
+{
+    if (m_pushed)
+        QApplication::restoreOverrideCursor();
+}
+
 FileDialogResult QtFileDialogService::run(const FileDialogRequest &request)
 {
+    const ModalArrowCursor arrow;
     QFileDialog dialog(m_parent, toQString(request.title), toQString(request.initialFolder));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(request.mode == FileDialogRequest::Save ? QFileDialog::AcceptSave
@@ -27,7 +41,12 @@ FileDialogResult QtFileDialogService::run(const FileDialogRequest &request)
     for (const FileFilter &f : request.filters) {
         QString patterns = toQString(f.pattern);
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << toQString(f.description) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        // The program's filter texts already name their patterns ("...(*.bxr)"); Qt reads the
+        // patterns from the last parentheses, so they are added only where the text lacks them.
+        const QString description = toQString(f.description);
+        const QString named = QLatin1Char('(') + patterns + QLatin1Char(')');
+        filters << (description.endsWith(named) ? description
+                                                : description + QLatin1Char(' ') + named);
     }
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
@@ -59,5 +78,6 @@ int QtDialogService::runDialog(unsigned templateId, DialogRecord &record, const 
     const auto it = m_runners.find(templateId);
     if (it == m_runners.end())
         return IDCANCEL;
+    const ModalArrowCursor arrow;
     return it->second(m_parent, record, onOk);
 }

@@ -16,6 +16,21 @@ public:
     void setBusy(bool busy) override;
 };
 
+// While a modal box or dialog runs, a wait cursor gives way to the arrow, as a dialog's own
+// window sets its cursor on the desktop; the wait cursor comes back when the object goes. Does
+// nothing when no override cursor is set.
+class ModalArrowCursor
+{
+public:
+    ModalArrowCursor();
+    ~ModalArrowCursor();
+    ModalArrowCursor(const ModalArrowCursor &) = delete;
+    ModalArrowCursor &operator=(const ModalArrowCursor &) = delete;
+
+private:
+    bool m_pushed;
+};
+
 // File dialogs as QFileDialog (Qt's own dialog, so every desktop shows the same one). A filter
 // is shown as "description (patterns)".
 class QtFileDialogService : public FileDialogService

@@ -77,6 +77,25 @@ TEST(DrawingHelpers, APenThatCannotBeMadeDrawsNothing)
     EXPECT_EQ(dc.currentPosition(), (Point{3, 4}));
 }
 
+TEST(DrawingContext, ShapesGetNoOutlineFromAPenThatCannotBeMade)
+{
+    RecordingDrawingContext dc;
+    for (const Pen bad : {Pen{7, 1, RGB(0, 0, 255)}, Pen{PS_SOLID, -1, RGB(0, 0, 255)}}) {
+        SCOPED_TRACE(bad.style);
+        dc.clear();
+        dc.selectPen(bad);
+        dc.rectangle(0, 0, 10, 10);
+        dc.ellipse(0, 0, 10, 10);
+        dc.polygon({{0, 0}, {10, 0}, {5, 5}});
+        dc.lineTo(20, 20);
+        ASSERT_EQ(dc.records().size(), 3u);
+        for (const auto &r : dc.records())
+            EXPECT_EQ(r.pen.style, PS_NULL);
+        // The pen is still the one selected.
+        EXPECT_EQ(dc.selectedPen(), bad);
+    }
+}
+
 TEST(DrawingHelpers, DrawLineWithPenLeavesTheCallersPenSelected)
 {
     RecordingDrawingContext dc;
@@ -101,6 +120,29 @@ TEST(DrawingHelpers, FillsPassTheirBrush)
     EXPECT_EQ(dc.records()[0].brush, (Brush{Brush::Solid, HS_HORIZONTAL, 0x1E140A}));
     EXPECT_EQ(dc.records()[1].brush, (Brush{Brush::Hatched, HS_BDIAGONAL, 0x3C3228}));
     EXPECT_EQ(dc.selectedBrush(), selected);
+}
+
+TEST(DrawingHelpers, FillsPutSwappedCornersInOrder)
+{
+    struct Case
+    {
+        const char *name;
+        int left, top, right, bottom;
+    };
+    const Case cases[] = {
+        {"right of left", 30, 2, 10, 8},
+        {"bottom above top", 10, 8, 30, 2},
+        {"both swapped", 30, 8, 10, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDrawingContext dc;
+        FillSolidRect(dc, c.left, c.top, c.right, c.bottom, RGB(1, 1, 1));
+        FillHatchedRect(dc, c.left, c.top, c.right, c.bottom, HS_CROSS, RGB(2, 2, 2));
+        ASSERT_EQ(dc.records().size(), 2u);
+        for (const auto &r : dc.records())
+            EXPECT_EQ(r.points, (std::vector<Point>{{10, 2}, {30, 8}}));
+    }
 }
 
 TEST(DrawingContext, GdiRulesThatNeedNoPixels)

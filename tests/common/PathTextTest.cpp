@@ -100,7 +100,7 @@ TEST(PathText, Splitting)
     };
     const Case cases[] = {
         {"full path", "/data/a.bxr", "/data", "a", "bxr", "a.bxr", "/data/a"},
-        {"file in the root", "/a.bxr", "", "a", "bxr", "a.bxr", "/a"},
+        {"file in the root", "/a.bxr", "/", "a", "bxr", "a.bxr", "/a"},
         {"no folder", "a.bxr", "a.bxr", "a", "bxr", "a.bxr", "a"},
         {"point in a folder name", "/dir.x/file", "/dir.x", "file", "", "file", "/dir.x/file"},
         {"two points", "a.b.c", "a.b.c", "a.b", "c", "a.b.c", "a.b"},

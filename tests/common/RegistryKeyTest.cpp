@@ -22,6 +22,16 @@ TEST(RegistryKey, CompanyAndProductKeyIsTheApplicationsStore)
     EXPECT_EQ(GetAppProfileString("Application", "FilePath", ""), "/データ");
 }
 
+TEST(RegistryKey, CurrentUsersKeyNeedsNoConfigurationFolderYet)
+{
+    // A fresh account has no configuration folder; its software key exists all the same.
+    IsolatedProfile profile;
+    std::filesystem::remove_all(profile.configHome());
+    RegistryKey key("Orvik", "BXR");
+    ASSERT_TRUE(key.SetInt("Application", "Backup", 0));
+    EXPECT_EQ(GetAppProfileInt("Application", "Backup", 1), 0);
+}
+
 TEST(RegistryKey, ValuesKeepTheirType)
 {
     IsolatedProfile profile;

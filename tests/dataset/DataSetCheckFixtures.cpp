@@ -33,6 +33,24 @@ std::string fixturePath(const char *relative)
     return std::string(BXR_TEST_DATA_DIR) + "/" + relative;
 }
 
+void insertCountAttribute(CBXRCalc &calc, int index, const char *name, const char *unit)
+{
+    calc.InsertAttribute(index, name, unit, CPersonalAttribute::Quantity, 0);
+    CPersonalAttribute &attribute = *calc.GetAttribute(index);
+    attribute.AddItem(name, 0, 0, 0);
+    attribute.SetMin(1);
+    attribute.SetMax(10);
+    attribute.SetDecimals(0);
+}
+
+void setRecords(CBXRCalc &calc, const std::vector<std::vector<double>> &values)
+{
+    calc.SetRecordCount(static_cast<int>(values.size()));
+    for (std::size_t r = 0; r < values.size(); ++r)
+        for (std::size_t a = 0; a < values[r].size(); ++a)
+            calc.SetInputValue(static_cast<int>(a), static_cast<int>(r), values[r][a]);
+}
+
 void buildCleanDataSet(CBXRCalc &calc)
 {
     calc.NewDataSet();
@@ -40,19 +58,11 @@ void buildCleanDataSet(CBXRCalc &calc)
     calc.InsertAttribute(1, "性別", "", CPersonalAttribute::QualityChoices, 0);
     calc.GetAttribute(1)->AddItem("男性", 1, 0, 0);
     calc.GetAttribute(1)->AddItem("女性", 2, 0, 0);
-    calc.InsertAttribute(2, "世帯人数", "人", CPersonalAttribute::Quantity, 0);
-    calc.GetAttribute(2)->AddItem("世帯人数", 0, 0, 0);
-    calc.GetAttribute(2)->SetMin(1);
-    calc.GetAttribute(2)->SetMax(10);
-    calc.GetAttribute(2)->SetDecimals(0);
+    insertCountAttribute(calc, 2, "世帯人数", "人");
     const int id = calc.AddPopulation("性別人口", "人", "国勢調査", "");
     calc.GetPopulation(id)->AddClass("男性", 480);
     calc.GetPopulation(id)->AddClass("女性", 520);
-    calc.SetRecordCount(3);
-    const double values[3][3] = {{1500, 1, 2}, {0, 2, 10}, {800.5, 1, 1}};
-    for (int r = 0; r < 3; ++r)
-        for (int a = 0; a < 3; ++a)
-            calc.SetInputValue(a, r, values[r][a]);
+    setRecords(calc, {{1500, 1, 2}, {0, 2, 10}, {800.5, 1, 1}});
 }
 
 void buildFaultyDataSet(CBXRCalc &calc)
@@ -74,11 +84,7 @@ void buildFaultyDataSet(CBXRCalc &calc)
     calc.InsertAttribute(3, "所得", "万円", CPersonalAttribute::QuantityChoices, 0);
     calc.GetAttribute(3)->AddItem("低", 1, 0, 100);
     calc.GetAttribute(3)->AddItem("高", 1, 0, 500);
-    calc.InsertAttribute(4, "人数", "人", CPersonalAttribute::Quantity, 0);
-    calc.GetAttribute(4)->AddItem("人数", 0, 0, 0);
-    calc.GetAttribute(4)->SetMin(1);
-    calc.GetAttribute(4)->SetMax(10);
-    calc.GetAttribute(4)->SetDecimals(0);
+    insertCountAttribute(calc, 4, "人数", "人");
 
     calc.AddPopulation("", "", "", "");
     const int named = calc.AddPopulation("", "世帯", "", "");
@@ -86,10 +92,6 @@ void buildFaultyDataSet(CBXRCalc &calc)
     const int third = calc.AddPopulation("人口", "人", "", "");
     calc.GetPopulation(third)->AddClass("", 5);
 
-    calc.SetRecordCount(3);
-    const double values[3][5] = {{100, 1, 1, 1, 5}, {500, 2, 3, 1, 9.5}, {999, 0, 1, 1, 0}};
-    for (int r = 0; r < 3; ++r)
-        for (int a = 0; a < 5; ++a)
-            calc.SetInputValue(a, r, values[r][a]);
+    setRecords(calc, {{100, 1, 1, 1, 5}, {500, 2, 3, 1, 9.5}, {999, 0, 1, 1, 0}});
     calc.GetAttribute(1)->ClearInputValue(2);
 }

@@ -37,12 +37,8 @@ void buildExportDataSet(CBXRCalc &calc)
     calc.GetAttribute(2)->AddItem("低", 1, 0, 150);
     calc.GetAttribute(2)->AddItem("高", 2, 0, 0.125);
     calc.GetAttribute(2)->AddItem("低(再)", 1, 0, 999);
-    calc.InsertAttribute(3, "人数", "人", CPersonalAttribute::Quantity, 0);
-    calc.GetAttribute(3)->AddItem("人数", 0, 0, 0);
+    insertCountAttribute(calc, 3, "人数", "人");
     calc.GetAttribute(3)->AddItem("不明", 99, 0, 0);
-    calc.GetAttribute(3)->SetMin(1);
-    calc.GetAttribute(3)->SetMax(10);
-    calc.GetAttribute(3)->SetDecimals(0);
 
     const int p = calc.AddPopulation("性別人口", "人", "国勢調査", "メモ\"1\"");
     calc.GetPopulation(p)->AddClass("男性", 480);
@@ -51,11 +47,7 @@ void buildExportDataSet(CBXRCalc &calc)
     calc.GetPopulation(q)->GetClasses().emplace_back();
     calc.GetPopulation(q)->GetClasses().back().SetName("未定");
 
-    calc.SetRecordCount(3);
-    const double values[3][4] = {{1500, 1, 1, 2}, {0.1, 2, 2, 0}, {1234567.891, 1, 1, 99}};
-    for (int r = 0; r < 3; ++r)
-        for (int a = 0; a < 4; ++a)
-            calc.SetInputValue(a, r, values[r][a]);
+    setRecords(calc, {{1500, 1, 1, 2}, {0.1, 2, 2, 0}, {1234567.891, 1, 1, 99}});
     calc.GetAttribute(3)->ClearInputValue(1);
 }
 

@@ -272,6 +272,10 @@ TEST_F(DataSetCheck, CheckValue)
     CPersonalAttribute choices("選択", 0, "", CPersonalAttribute::QualityChoices, 0, -1);
     choices.AddItem("a", 1, 0, 0);
     choices.AddItem("b", 2.5, 0, 0);
+    // A kind outside the three (a file may hold one) has no rule for values matching no code.
+    CPersonalAttribute other("他", 0, "", 3, 0, 0);
+    other.AddItem("x", 1, 0, 0);
+    other.SetMax(5);
 
     const char *ok = "";
     struct Case
@@ -294,6 +298,9 @@ TEST_F(DataSetCheck, CheckValue)
         {&choices, true, 1, ok},
         {&choices, true, 3, "登録されていないコードです。"},
         {&choices, false, 1, "データが入力されていません。"},
+        {&other, true, 1, ok},
+        {&other, true, 7.25, ok},
+        {&other, false, 1, "データが入力されていません。"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(utf8(c.attribute->GetName()) + " " + std::to_string(c.value));

@@ -216,3 +216,23 @@ TEST(LibraryMutex, FallsBackToAPrivateFolderUnderTmp)
     ::setenv("XDG_RUNTIME_DIR", "relative/run", 1);
     EXPECT_EQ(LibraryLockFolder(), expected);
 }
+
+TEST(LibraryMutex, RuntimeFolderOpenToOthersIsNotUsed)
+{
+    GatewayTestEnvironment env;
+    const std::string fallback = "/tmp/bexoran-" + std::to_string(::geteuid());
+    // A shared folder such as /tmp: another user's lock file there could never be opened.
+    const auto shared = env.root() / "shared";
+    std::filesystem::create_directories(shared);
+    std::filesystem::permissions(shared, std::filesystem::perms::all,
+                                 std::filesystem::perm_options::replace);
+    ::setenv("XDG_RUNTIME_DIR", shared.c_str(), 1);
+    EXPECT_EQ(LibraryLockFolder(), fallback);
+    // A missing runtime folder is created private and used.
+    const auto fresh = env.root() / "fresh";
+    ::setenv("XDG_RUNTIME_DIR", fresh.c_str(), 1);
+    EXPECT_EQ(LibraryLockFolder(), fresh.string());
+    struct stat st;
+    ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}

@@ -371,6 +371,25 @@ TEST_F(TurnbullEngineTest, IterationLimitAllowsLimitPlusOneUpdates)
     EXPECT_EQ(engine->updateCount(), 101);
 }
 
+// A negative limit stops before the first update: no record was used, so the count passed in
+// comes back, not the count of an earlier run.
+TEST_F(TurnbullEngineTest, NoUpdateLeavesTheCountOfThisRun)
+{
+    const ReferenceCase c = readCases("turnbull_cases.txt").front();
+    int used = 0;
+    ASSERT_EQ(run(*engine, c.settings, c.bids, c.answers, &used), TurnbullOk);
+    ASSERT_EQ(used, c.count);
+
+    Answers few;
+    few.add(TurnbullMixed, 100.0, 200.0, 3);
+    few.add(TurnbullMixed, 200.0, 400.0, 4);
+    TurnbullSettings settings;
+    settings.iterationLimit = -1;
+    EXPECT_EQ(run(*engine, settings, c.bids, few, &used), TurnbullIterationLimit);
+    EXPECT_EQ(engine->updateCount(), 0);
+    EXPECT_EQ(used, few.count());
+}
+
 TEST_F(TurnbullEngineTest, ShiftEqualToThresholdDoesNotConverge)
 {
     const std::vector<double> bids = {0.0, 100.0, 200.0};

@@ -111,7 +111,8 @@ TEST(WtpStatistics, NoValueAndSingleValue)
     EXPECT_EQ(s.upperBound, 0.0);
 }
 
-// Free answers with a don't-know and a note code: only the amounts are summarised.
+// Free answers with the don't-know, the no-answer and both note codes: only the amounts are
+// summarised.
 TEST(WtpStatistics, DataSetSkipsSpecialCodes)
 {
     IsolatedProfile profile;
@@ -120,13 +121,16 @@ TEST(WtpStatistics, DataSetSkipsSpecialCodes)
     calc.NewDataSet();
     calc.SetWtpType(CBXRCalc::WtpFree);
     calc.GetWtp()->SetDontKnowCode(99999.0);
+    calc.GetWtp()->SetNoAnswerCode(99998.0);
     calc.GetWtp()->SetNoteCodeAt(0, 88888.0);
+    calc.GetWtp()->SetNoteCodeAt(1, 88887.0);
     calc.RebuildWtpAnswerAttributes();
     const int answer = calc.FindWtpAnswerAttribute(1);
-    const double values[] = {1000.0, 2000.0, 99999.0, 3000.0, 88888.0, -1.0, 500.5};
+    const double values[]
+        = {1000.0, 99998.0, 2000.0, 99999.0, 3000.0, 88888.0, -1.0, 88887.0, 500.5};
     calc.SetRecordCount(static_cast<int>(std::size(values)));
     for (int i = 0; i < calc.GetRecordCount(); ++i) {
-        if (values[i] >= 0.0) // record 5 stays empty
+        if (values[i] >= 0.0) // record 6 stays empty
             calc.SetInputValue(answer, i, values[i]);
     }
     WtpStatistics s;

@@ -258,3 +258,30 @@ TEST(LeastSquaresLibrary, ConstantOnlyModelHasNoRegressionTest)
     EXPECT_DOUBLE_EQ(p.results[10], 10.0);
     EXPECT_NEAR(p.results[2], 0.0, 1e-15);
 }
+
+// y even in x and x symmetric about 0: the slope and the explained variation are exactly 0, and
+// rounding must not turn the sums of squares, R² or F negative.
+TEST(LeastSquaresLibrary, UncorrelatedDataGiveNoNegativeSumsOfSquares)
+{
+    for (int constant = 0; constant <= 1; ++constant) {
+        for (int trial = 0; trial < 60; ++trial) {
+            SCOPED_TRACE("constant " + std::to_string(constant) + ", trial "
+                         + std::to_string(trial));
+            const int n = 4 + trial % 30;
+            std::vector<std::vector<double>> rows;
+            for (int i = 1; i <= n; ++i) {
+                const double x = (i - (n + 1) / 2.0) * (1.0 + trial * 0.001);
+                std::vector<double> row = {1000.0 + 0.37 * (trial + 1) * x * x, x};
+                if (constant)
+                    row.push_back(1.0);
+                rows.push_back(row);
+            }
+            Problem p(rows, constant != 0, 1.0);
+            ASSERT_EQ(p.run(), 0);
+            for (int cell : {2, 4, 5, 7, 8})
+                EXPECT_GE(p.results[cell], 0.0) << "cell " << cell;
+            EXPECT_LE(p.results[9], 1.0);
+            EXPECT_LE(p.results[constant ? 2 : 4], 1e-12);
+        }
+    }
+}

@@ -51,6 +51,10 @@ const Case Cases[] = {
     {"Weibull definition form, scaled bids", "weibull_double.txt", BxrWeibull1, 5, false, 1000.0},
     {"Weibull linearised form, scaled bids", "weibull_single.txt", BxrWeibull2, 5, false, 250.0},
     {"tobit, other scale", "tobit.txt", BxrTobit, 5, false, 0.01},
+    {"Weibull definition form, no constant, scaled bids", "weibull_noconstant.txt", BxrWeibull1, 5,
+     false, 1000.0},
+    {"Weibull linearised form, no constant, scaled bids", "weibull_noconstant.txt", BxrWeibull2, 5,
+     false, 1000.0},
 };
 
 TEST(MaximumLikelihoodFits, MatchReferenceFits)

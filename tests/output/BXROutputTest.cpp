@@ -23,7 +23,8 @@ struct PutCase
     int maxRowAfter;
 };
 
-std::unique_ptr<CBXROutputObj> text(int col, int row, const char *t, int align, int size, bool asText)
+std::unique_ptr<CBXROutputObj> text(int col, int row, const char *t, int align, int size,
+                                    bool asText)
 {
     return std::make_unique<CBXROutputText>(col, row, t, align, size, asText);
 }
@@ -32,79 +33,116 @@ TEST(BXROutputObjPut, WritesTheControlCallsOfEachObject)
 {
     const std::vector<PutCase> cases = {
         {"numeric text with a thousands separator becomes a number with its decimals' format",
-         [] { return text(2, 3, "1,234.50", 0, 11, false); }, 10, 0,
+         [] { return text(2, 3, "1,234.50", 0, 11, false); },
+         10,
+         0,
          {"SelectCells(13,2,13,2)", "SetSelectionFontSize(11)", "SelectCells(11,1,11,1)",
           "ActivateCell(13,2)", "SetSelectionNumberFormat(\"0.0\")", "SetCellNumber(13,2,1234.5)",
           "ActivateCell(11,1)"},
          3},
         {"numeric text with the as-text flag stays text",
-         [] { return text(2, 3, "1,234.50", 0, 11, true); }, 0, 0,
+         [] { return text(2, 3, "1,234.50", 0, 11, true); },
+         0,
+         0,
          {"SelectCells(3,2,3,2)", "SetSelectionFontSize(11)", "SelectCells(1,1,1,1)",
           "SetCellText(3,2,\"1,234.50\")"},
          3},
         {"non-numeric text is entered as typed, centred heading size",
-         [] { return text(1, 1, "** 相関係数 **", 1, 12, false); }, 0, 0,
+         [] { return text(1, 1, "** 相関係数 **", 1, 12, false); },
+         0,
+         0,
          {"SelectCells(1,1,1,1)", "AlignSelection(3,0,3,0)", "SetSelectionFontSize(12)",
           "SelectCells(1,1,1,1)", "SetCellEntry(1,1,\"** 相関係数 **\")"},
          1},
         {"a lone minus sign is not a number",
-         [] { return text(4, 2, "-", 2, 11, false); }, 0, 5,
+         [] { return text(4, 2, "-", 2, 11, false); },
+         0,
+         5,
          {"SelectCells(2,4,2,4)", "AlignSelection(2,0,3,0)", "SetSelectionFontSize(11)",
           "SelectCells(1,1,1,1)", "SetCellEntry(2,4,\"-\")"},
          5},
         {"an exponent is not decimal text; the control decides as typed",
-         [] { return text(3, 2, "1e3", 3, 11, false); }, 0, 0,
+         [] { return text(3, 2, "1e3", 3, 11, false); },
+         0,
+         0,
          {"SelectCells(2,3,2,3)", "AlignSelection(4,0,3,0)", "SetSelectionFontSize(11)",
           "SelectCells(1,1,1,1)", "SetCellEntry(2,3,\"1e3\")"},
          2},
         {"a large integer text keeps its value",
-         [] { return text(1, 4, "5000000000", 0, 11, false); }, 0, 0,
+         [] { return text(1, 4, "5000000000", 0, 11, false); },
+         0,
+         0,
          {"SelectCells(4,1,4,1)", "SetSelectionFontSize(11)", "SelectCells(1,1,1,1)",
-          "ActivateCell(4,1)", "SetSelectionNumberFormat(\"0\")",
-          "SetCellNumber(4,1,5000000000)", "ActivateCell(1,1)"},
+          "ActivateCell(4,1)", "SetSelectionNumberFormat(\"0\")", "SetCellNumber(4,1,5000000000)",
+          "ActivateCell(1,1)"},
          4},
         {"an unknown alignment makes no alignment call",
-         [] { return text(1, 1, "x", 7, 11, false); }, 0, 0,
+         [] { return text(1, 1, "x", 7, 11, false); },
+         0,
+         0,
          {"SelectCells(1,1,1,1)", "SetSelectionFontSize(11)", "SelectCells(1,1,1,1)",
           "SetCellEntry(1,1,\"x\")"},
          1},
         {"an integer gets no number format",
-         [] { return std::make_unique<CBXROutputInt>(3, 7, -42, 3, 11); }, 2, 0,
+         [] { return std::make_unique<CBXROutputInt>(3, 7, -42, 3, 11); },
+         2,
+         0,
          {"SelectCells(9,3,9,3)", "AlignSelection(4,0,3,0)", "SetSelectionFontSize(11)",
           "SelectCells(3,1,3,1)", "SetCellNumber(9,3,-42)"},
          7},
         {"a real number gets its format before anything else",
-         [] { return std::make_unique<CBXROutputDouble>(4, 6, 0.25, "0.0%", 0, 11); }, 0, 2,
+         [] { return std::make_unique<CBXROutputDouble>(4, 6, 0.25, "0.0%", 0, 11); },
+         0,
+         2,
          {"ActivateCell(6,4)", "SetSelectionNumberFormat(\"0.0%\")", "SelectCells(6,4,6,4)",
           "SetSelectionFontSize(11)", "SelectCells(1,1,1,1)", "SetCellNumber(6,4,0.25)"},
          6},
         {"only the low 16 bits of the font size reach the control",
-         [] { return std::make_unique<CBXROutputInt>(1, 1, 1, 0, 0x1000B); }, 0, 0,
+         [] { return std::make_unique<CBXROutputInt>(1, 1, 1, 0, 0x1000B); },
+         0,
+         0,
          {"SelectCells(1,1,1,1)", "SetSelectionFontSize(11)", "SelectCells(1,1,1,1)",
           "SetCellNumber(1,1,1)"},
          1},
         {"border style 1 draws line style 2 and never raises the max row",
-         [] { return std::make_unique<CBXROutputBorder>(2, 8, 3, 1); }, 1, 4,
+         [] { return std::make_unique<CBXROutputBorder>(2, 8, 3, 1); },
+         1,
+         4,
          {"SelectCells(9,2,9,4)", "BorderSelection(-1,-1,-1,2,-1,0,16777215,-1,-1,0,-1)",
           "SelectCells(2,1,2,1)"},
          4},
         {"border style 0 draws line style 1",
-         [] { return std::make_unique<CBXROutputBorder>(2, 8, 3, 0); }, 0, 0,
+         [] { return std::make_unique<CBXROutputBorder>(2, 8, 3, 0); },
+         0,
+         0,
          {"SelectCells(8,2,8,4)", "BorderSelection(-1,-1,-1,1,-1,0,16777215,-1,-1,0,-1)",
           "SelectCells(1,1,1,1)"},
          0},
         {"border style 2 draws line style 1",
-         [] { return std::make_unique<CBXROutputBorder>(1, 1, 1, 2); }, 0, 0,
+         [] { return std::make_unique<CBXROutputBorder>(1, 1, 1, 2); },
+         0,
+         0,
          {"SelectCells(1,1,1,1)", "BorderSelection(-1,-1,-1,1,-1,0,16777215,-1,-1,0,-1)",
           "SelectCells(1,1,1,1)"},
          0},
         {"a positive width is set with the flag as given",
-         [] { return std::make_unique<CBXROutputColsWidth>(2, 5, 1500, 1); }, 3, 1,
-         {"SetColumnWidths(2,5,1500,1)"}, 1},
-        {"width 0 changes nothing", [] { return std::make_unique<CBXROutputColsWidth>(2, 5, 0, 1); },
-         0, 0, {}, 0},
-        {"width -1 changes nothing", [] { return std::make_unique<CBXROutputColsWidth>(2, 5, -1, 1); },
-         0, 0, {}, 0},
+         [] { return std::make_unique<CBXROutputColsWidth>(2, 5, 1500, 1); },
+         3,
+         1,
+         {"SetColumnWidths(2,5,1500,1)"},
+         1},
+        {"width 0 changes nothing",
+         [] { return std::make_unique<CBXROutputColsWidth>(2, 5, 0, 1); },
+         0,
+         0,
+         {},
+         0},
+        {"width -1 changes nothing",
+         [] { return std::make_unique<CBXROutputColsWidth>(2, 5, -1, 1); },
+         0,
+         0,
+         {},
+         0},
     };
     for (const PutCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,6 +260,40 @@ TEST(BXROutput, InputErrorsKeepOrderAndTexts)
     EXPECT_EQ(output.GetInputErrorAt(2)->GetRecord(), 5);
     EXPECT_EQ(output.GetInputErrorAt(2)->GetMessage(), "未入力の項目です。");
     EXPECT_EQ(&output.GetInputErrorAt(0)->GetMessage(), &output.GetInputErrorAt(2)->GetMessage());
+}
+
+} // namespace
+
+#include "tests/support/ResultSheet.h"
+
+namespace {
+
+// The whole road of a small result into a real control, as golden text.
+TEST(BXROutput, RendersIntoTheControlAsTheSheetShowsIt)
+{
+    CBXROutput output;
+    output.SetTitle("基本統計-平均値");
+    output.AddObject(new CBXROutputText(1, 1, "** 平均値 **", 0, 12, false));
+    output.AddBorder(3, 2, 3, 1);
+    CBXROutputTable *table = output.AddTable(2, 3, 3, 2);
+    table->SetText(0, 0, "属性", 1, 11, true);
+    table->SetText(1, 0, "1,234.50", 0, 11, false);
+    table->SetDouble(2, 0, 0.1234, "0.0%", 3, 11);
+    table->SetInt(0, 1, 42, 0, 11);
+    table->SetDouble(2, 1, -6.02e23, "0.00E+00", 0, 11);
+    output.AddBorder(5, 2, 3, 0);
+    output.AddObject(new CBXROutputColsWidth(2, 4, 1500, 1));
+    EXPECT_EQ(
+        resultSheetText(output),
+        "sheet 1 \"Sheet1\" 65536x256\n"
+        "  width C2=1500\n  width C3=1500\n  width C4=1500\n"
+        "  R1C1 \"** 平均値 **\" font=12\n"
+        "  R3C2 \"属性\" h=3 top=2/#000000\n"
+        "  R3C3 1234.5 format=\"0.0\" top=2/#000000\n"
+        "  R3C4 0.1234 shown=\"12.3%\" format=\"0.0%\" h=4 top=2/#000000\n"
+        "  R4C2 42\n"
+        "  R4C4 -6.02e+23 shown=\"-6.02E+23\" format=\"0.00E+00\"\n"
+        "  R5C2 empty top=1/#000000\n  R5C3 empty top=1/#000000\n  R5C4 empty top=1/#000000\n");
 }
 
 } // namespace

@@ -35,8 +35,9 @@ TEST(FormatCellNumber, MatchesTheDecimalReference)
 
 TEST(FormatCellNumber, NonFiniteValuesShowNothing)
 {
-    for (double v : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                     -std::numeric_limits<double>::infinity()}) {
+    for (double v :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity()}) {
         EXPECT_EQ(formatCellNumber(v, "0.00"), "");
         EXPECT_EQ(formatCellNumber(v, ""), "");
     }
@@ -51,14 +52,14 @@ TEST(ParseTypedNumber, TellsNumbersFromTexts)
         double value;
     };
     const Case cases[] = {
-        {"12", true, 12},       {" -3.5 ", true, -3.5},     {"+7", true, 7},
-        {".5", true, 0.5},      {"5.", true, 5},            {"1e3", true, 1000},
-        {"2.5E-2", true, 0.025}, {"-0", true, -0.0},        {"5000000000", true, 5e9},
-        {"", false, 0},         {"-", false, 0},            {".", false, 0},
-        {"1,234", false, 0},    {"1e", false, 0},           {"e5", false, 0},
-        {"=1+2", false, 0},     {"2024/1/5", false, 0},     {"12abc", false, 0},
-        {"1e999", false, 0},    {"inf", false, 0},          {"nan", false, 0},
-        {"0x10", false, 0},     {"１２", false, 0},          {"1 2", false, 0},
+        {"12", true, 12},        {" -3.5 ", true, -3.5}, {"+7", true, 7},
+        {".5", true, 0.5},       {"5.", true, 5},        {"1e3", true, 1000},
+        {"2.5E-2", true, 0.025}, {"-0", true, -0.0},     {"5000000000", true, 5e9},
+        {"", false, 0},          {"-", false, 0},        {".", false, 0},
+        {"1,234", false, 0},     {"1e", false, 0},       {"e5", false, 0},
+        {"=1+2", false, 0},      {"2024/1/5", false, 0}, {"12abc", false, 0},
+        {"1e999", false, 0},     {"inf", false, 0},      {"nan", false, 0},
+        {"0x10", false, 0},      {"１２", false, 0},     {"1 2", false, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);

@@ -26,15 +26,13 @@ std::string join()
     return std::string();
 }
 
-template <typename T, typename... Rest>
-std::string join(const T &first, const Rest &...rest)
+template <typename T, typename... Rest> std::string join(const T &first, const Rest &...rest)
 {
     std::string tail = join(rest...);
     return arg(first) + (tail.empty() ? "" : "," + tail);
 }
 
-template <typename... Args>
-std::string call(const char *name, const Args &...args)
+template <typename... Args> std::string call(const char *name, const Args &...args)
 {
     return std::string(name) + "(" + join(args...) + ")";
 }
@@ -71,7 +69,8 @@ void RecordingSpreadsheet::showActiveCell()
     calls.push_back(call("showActiveCell"));
 }
 
-void RecordingSpreadsheet::AlignSelection(int horizontal, bool wordWrap, int vertical, int orientation)
+void RecordingSpreadsheet::AlignSelection(int horizontal, bool wordWrap, int vertical,
+                                          int orientation)
 {
     calls.push_back(call("AlignSelection", horizontal, wordWrap ? 1 : 0, vertical, orientation));
 }
@@ -103,7 +102,8 @@ void RecordingSpreadsheet::SetSelectionNumberFormat(const std::string &format)
 
 void RecordingSpreadsheet::setSelectionFill(const CellFill &fill)
 {
-    calls.push_back(call("setSelectionFill", fill.pattern, int(fill.foreground), int(fill.background)));
+    calls.push_back(
+        call("setSelectionFill", fill.pattern, int(fill.foreground), int(fill.background)));
 }
 
 void RecordingSpreadsheet::SetCellNumber(int row, int col, double value)

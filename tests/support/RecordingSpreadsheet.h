@@ -14,6 +14,9 @@ class RecordingSpreadsheet : public SpreadsheetControl
 public:
     std::vector<std::string> calls;
 
+    void addObserver(SpreadsheetObserver *) override {}
+    void removeObserver(SpreadsheetObserver *) override {}
+
     void SelectCells(int row1, int col1, int row2, int col2) override;
     void ActivateCell(int row, int col) override;
     void addSelection(int row1, int col1, int row2, int col2) override;

@@ -4,7 +4,8 @@
 Applies the same rules for dropping bids, stopping and merging as the program, runs a plain
 self-consistency (EM) iteration on the intervals, and takes the covariance of the cumulative
 distribution from a numerical (central-difference) Hessian of the log-likelihood inverted with
-partial pivoting. It also writes the progress trace with Python's own printf-style formatting,
+partial pivoting. The checked means are sums of interval masses times interval ends, and their
+variances use numerical gradients of those sums. It also writes the progress trace with Python's own printf-style formatting,
 encoded as code page 932 with CR LF line ends.
 
 Writes turnbull_cases.txt (inputs and expected values) and turnbull_golden.txt (trace bytes).
@@ -289,13 +290,37 @@ def estimate(settings, bids, records, tr):
         med = (B[k - 1], B[k], 0)
     lower = d1 + sum((1 - F[k]) * w[k] for k in range(1, m))
     upper = B[1] + (1 - F[m - 1]) * w[m] + sum((1 - F[k]) * w[k + 1] for k in range(1, m - 1))
+
+    # Checked means, written directly: the mass of each interval (the top one 1 - F(m - 1)) at
+    # its left end (the first interval starting at the top all-accepted bid) for the lower mean
+    # and at its right end (the top one ending at the lowest all-refused bid, or at the highest
+    # bid without one) for the upper; their gradients in F by central differences.
+    left = [None, d1] + [B[k - 1] for k in range(2, m + 1)]
+    right = [None] + [B[k] for k in range(1, m)] + [d2 if flag else B[m - 1]]
+
+    def direct_mean(G, mode):
+        mass = [None] + [G[k] - G[k - 1] for k in range(1, m)] + [1.0 - G[m - 1]]
+        lo = math.fsum(mass[k] * left[k] for k in range(1, m + 1))
+        up = math.fsum(mass[k] * right[k] for k in range(1, m + 1))
+        return lo if mode == 1 else up if mode == 2 else (lo + up) / 2
+
+    def gradient(mode, h=1e-3):
+        g = []
+        for i in range(1, m):
+            Gp, Gm = F[:], F[:]
+            Gp[i] += h
+            Gm[i] -= h
+            g.append((direct_mean(Gp, mode) - direct_mean(Gm, mode)) / (2 * h))
+        return g
+
     for mode in (1, 2, 3):
         g = [w[i] if mode == 1 else w[i + 1] if mode == 2 else (w[i] + w[i + 1]) / 2
              for i in range(1, m)]
-        var_num = sum(g[i] * cov[i][j] * g[j] for i in range(n) for j in range(n))
+        gd = gradient(mode)
+        var_num = sum(gd[i] * cov[i][j] * gd[j] for i in range(n) for j in range(n))
         var_trace = sum(g[i] * trace_inverse[i][j] * g[j] for i in range(n) for j in range(n))
         mean = lower if mode == 1 else upper if mode == 2 else (lower + upper) / 2
-        result["mean%d" % mode] = (mean, math.sqrt(var_num))
+        result["mean%d" % mode] = (direct_mean(F, mode), math.sqrt(var_num))
         result["check%d" % mode] = abs(var_num / var_trace - 1)
         result["median"] = med
         # The trace of the mean step uses the exactly inverted information.

@@ -202,6 +202,43 @@ TEST(ProfileStore, ReadsADamagedFileAsFarAsItIsSound)
     EXPECT_EQ(again.readInt("Calc", "Tol"), 3);
 }
 
+TEST(ProfileStore, AByteOrderMarkDoesNotHideTheFirstSection)
+{
+    IsolatedProfile profile;
+    writeText(profile.profileFile(), "\xEF\xBB\xBF[Application]\nBackup=0\n");
+    ProfileStore store(profile.profileFile());
+    EXPECT_EQ(store.readInt("Application", "Backup"), 0);
+    EXPECT_FALSE(store.hasSection(""));
+    // A write keeps the value in its section.
+    ASSERT_TRUE(store.writeInt("Calc", "Tol", 3));
+    EXPECT_EQ(ProfileStore(profile.profileFile()).readInt("Application", "Backup"), 0);
+}
+
+TEST(ProfileStore, AWriteKeepsTheFilesModeAndItsLink)
+{
+    IsolatedProfile profile;
+    ProfileStore store(profile.profileFile());
+    ASSERT_TRUE(store.writeInt("Application", "Backup", 1));
+    // The user keeps the file private; a write must not open it up again.
+    ASSERT_EQ(::chmod(profile.profileFile().c_str(), 0600), 0);
+    ASSERT_TRUE(store.writeInt("Application", "Backup", 0));
+    struct stat st;
+    ASSERT_EQ(::stat(profile.profileFile().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+    // A store that is a link to a file elsewhere stays a link; the file it names changes.
+    const std::filesystem::path real = profile.root() / "dotfiles" / "BXR.ini";
+    const std::filesystem::path link = profile.configHome() / "Linked" / "BXR.ini";
+    writeText(real, "[Application]\nBackup=1\n");
+    std::filesystem::create_directories(link.parent_path());
+    std::filesystem::create_symlink(real, link);
+    ProfileStore linked(link);
+    ASSERT_TRUE(linked.writeInt("Calc", "Tol", 3));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ProfileStore(real).readInt("Calc", "Tol"), 3);
+    EXPECT_EQ(ProfileStore(real).readInt("Application", "Backup"), 1);
+}
+
 TEST(ProfileStore, FailsCleanlyWhereItCannotWrite)
 {
     IsolatedProfile profile;

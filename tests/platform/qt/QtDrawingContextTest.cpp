@@ -92,6 +92,38 @@ TEST(QtDrawingContext, LinesExcludeTheirEndPoint)
     EXPECT_EQ(c.dc.currentPosition(), (Point{300, 300}));
 }
 
+TEST(QtDrawingContext, LinesSettleHalfPixelTiesAsGdiDoes)
+{
+    // Expected pixels from tests/data/platform/qt/gdi_line_pixels.py: every case has an exact
+    // half-pixel tie, which GDI settles differently in different octants.
+    struct Case
+    {
+        const char *name;
+        Point from;
+        Point to;
+        std::vector<Point> pixels;
+    };
+    const Case cases[] = {
+        {"octant 1", {100, 100}, {104, 101}, {{100, 100}, {101, 100}, {102, 100}, {103, 101}}},
+        {"octant 2", {100, 100}, {101, 104}, {{100, 100}, {100, 101}, {100, 102}, {101, 103}}},
+        {"octant 3", {100, 100}, {99, 104}, {{100, 100}, {100, 101}, {99, 102}, {99, 103}}},
+        {"octant 4", {100, 100}, {96, 101}, {{100, 100}, {99, 100}, {98, 100}, {97, 101}}},
+        {"octant 5", {100, 100}, {96, 99}, {{100, 100}, {99, 100}, {98, 99}, {97, 99}}},
+        {"octant 6", {100, 100}, {99, 96}, {{100, 100}, {100, 99}, {99, 98}, {99, 97}}},
+        {"octant 7", {100, 100}, {101, 96}, {{100, 100}, {100, 99}, {100, 98}, {101, 97}}},
+        {"octant 8", {100, 100}, {104, 99}, {{100, 100}, {101, 100}, {102, 99}, {103, 99}}},
+        {"clipped at the left edge", {-4, 10}, {4, 11}, {{0, 10}, {1, 11}, {2, 11}, {3, 11}}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Canvas c;
+        ASSERT_TRUE(DrawLine(c.dc, k.from.x, k.from.y, k.to.x, k.to.y, Red, 1, PS_SOLID));
+        for (const Point &p : k.pixels)
+            EXPECT_EQ(c.dc.getPixel(p.x, p.y), Red) << p.x << "," << p.y;
+        EXPECT_EQ(c.count(Red, 0, 0, 640, 480), static_cast<int>(k.pixels.size()));
+    }
+}
+
 TEST(QtDrawingContext, DashPatternsAndTheirBackground)
 {
     Canvas c;
@@ -116,6 +148,42 @@ TEST(QtDrawingContext, DashPatternsAndTheirBackground)
     EXPECT_EQ(c.dc.getPixel(50, 99), Blue);
     EXPECT_EQ(c.dc.getPixel(50, 101), Blue);
     EXPECT_EQ(c.dc.getPixel(50, 103), White);
+}
+
+TEST(QtDrawingContext, WidePensJoinRound)
+{
+    // A pen wider than 1 is a geometric pen with round ends and joins: the outer corner of a
+    // rectangle or polygon is rounded off (radius 4.5 here), its sides are not.
+    Canvas c;
+    c.dc.selectPen({PS_SOLID, 9, Blue});
+    c.dc.selectBrush({Brush::Hollow, HS_HORIZONTAL, 0});
+    c.dc.rectangle(100, 100, 201, 201);
+    EXPECT_EQ(c.dc.getPixel(96, 150), Blue);
+    EXPECT_EQ(c.dc.getPixel(150, 204), Blue);
+    EXPECT_EQ(c.dc.getPixel(96, 96), White);
+    EXPECT_EQ(c.dc.getPixel(204, 204), White);
+    c.dc.polygon({{300, 100}, {400, 100}, {400, 200}, {300, 200}});
+    EXPECT_EQ(c.dc.getPixel(296, 150), Blue);
+    EXPECT_EQ(c.dc.getPixel(296, 96), White);
+    EXPECT_EQ(c.dc.getPixel(404, 204), White);
+}
+
+TEST(QtDrawingContext, DashedRectangleRunsItsPatternFromTheTopRight)
+{
+    // Expected pixels from tests/data/platform/qt/gdi_line_pixels.py: the outline is one closed
+    // figure stroked anti-clockwise from (right - 1, top).
+    const std::vector<Point> dashed
+        = {{19, 20}, {18, 20}, {17, 20}, {16, 20}, {15, 20}, {14, 20}, {13, 20}, {12, 20},
+           {11, 20}, {10, 20}, {10, 21}, {10, 22}, {10, 23}, {10, 24}, {10, 25}, {10, 26},
+           {11, 26}, {12, 26}, {19, 26}, {19, 25}, {19, 24}, {19, 23}, {19, 22}, {19, 21}};
+    Canvas c;
+    c.dc.setBkMode(TRANSPARENT);
+    c.dc.selectPen({PS_DASH, 1, Red});
+    c.dc.selectBrush({Brush::Hollow, HS_HORIZONTAL, 0});
+    c.dc.rectangle(10, 20, 20, 27);
+    for (const Point &p : dashed)
+        EXPECT_EQ(c.dc.getPixel(p.x, p.y), Red) << p.x << "," << p.y;
+    EXPECT_EQ(c.count(Red, 0, 0, 640, 480), static_cast<int>(dashed.size()));
 }
 
 TEST(QtDrawingContext, HatchedFillsFollowTheBitmapGrid)
@@ -168,6 +236,81 @@ TEST(QtDrawingContext, ShapesUseTheSelectedPenAndBrush)
     c.dc.ellipse(300, 300, 340, 340);
     EXPECT_EQ(c.count(Red, 0, 0, 640, 480), red);
     EXPECT_EQ(c.dc.getPixel(300, 300), Blue);
+
+    // Nor does a pen that cannot exist: the shapes are filled without an outline.
+    c.dc.selectBrush({Brush::Solid, HS_HORIZONTAL, Red});
+    const int blue = c.count(Blue, 0, 0, 640, 480);
+    for (const Pen bad : {Pen{PS_SOLID, -1, Blue}, Pen{7, 1, Blue}}) {
+        c.dc.selectPen(bad);
+        c.dc.rectangle(400, 20, 440, 60);
+        c.dc.ellipse(400, 100, 440, 140);
+        c.dc.polygon({{400, 200}, {440, 200}, {440, 240}});
+    }
+    EXPECT_EQ(c.count(Blue, 0, 0, 640, 480), blue);
+    EXPECT_EQ(c.dc.getPixel(420, 40), Red);
+    EXPECT_EQ(c.dc.getPixel(420, 120), Red);
+}
+
+TEST(QtDrawingContext, EllipsesCoverTheirBoxInEitherBackgroundMode)
+{
+    struct Bounds
+    {
+        int left = 1000, top = 1000, right = -1, bottom = -1;
+    };
+    auto painted = [](const Canvas &c) {
+        Bounds b;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                if (c.dc.getPixel(x, y) == White)
+                    continue;
+                b.left = std::min(b.left, x);
+                b.top = std::min(b.top, y);
+                b.right = std::max(b.right, x);
+                b.bottom = std::max(b.bottom, y);
+            }
+        }
+        return b;
+    };
+    struct Case
+    {
+        const char *name;
+        int bkMode;
+        Pen pen;
+        Brush brush;
+    };
+    const Case cases[] = {
+        {"opaque", OPAQUE, {PS_SOLID, 1, Blue}, {Brush::Solid, HS_HORIZONTAL, Red}},
+        {"transparent", TRANSPARENT, {PS_SOLID, 1, Blue}, {Brush::Solid, HS_HORIZONTAL, Red}},
+        {"opaque hatch", OPAQUE, {PS_SOLID, 1, Blue}, {Brush::Hatched, HS_CROSS, Red}},
+        {"opaque dashed pen", OPAQUE, {PS_DOT, 1, Blue}, {Brush::Hollow, HS_HORIZONTAL, Red}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Canvas c;
+        c.dc.setBkMode(k.bkMode);
+        c.dc.setBkColor(RGB(0, 255, 0));
+        c.dc.selectPen(k.pen);
+        c.dc.selectBrush(k.brush);
+        // As every filled shape, the ellipse leaves out its box's right and bottom edges.
+        c.dc.ellipse(10, 10, 30, 30);
+        const Bounds b = painted(c);
+        EXPECT_EQ(b.left, 10);
+        EXPECT_EQ(b.top, 10);
+        EXPECT_EQ(b.right, 29);
+        EXPECT_EQ(b.bottom, 29);
+        if (k.brush.kind == Brush::Hatched) {
+            // The hatch gaps take the background colour; the lines keep the brush's.
+            EXPECT_EQ(c.count(White, 15, 15, 25, 25), 0);
+            EXPECT_GT(c.count(RGB(0, 255, 0), 15, 15, 25, 25), 0);
+            EXPECT_GT(c.count(Red, 15, 15, 25, 25), 0);
+        }
+        if (k.pen.style == PS_DOT) {
+            // Dots and gaps along the outline; the inside is left alone.
+            EXPECT_GT(c.count(Blue, 0, 0, 60, 60), 0);
+            EXPECT_GT(c.count(RGB(0, 255, 0), 0, 0, 60, 60), 0);
+            EXPECT_EQ(c.dc.getPixel(20, 20), White);
+        }
+    }
 }
 
 TEST(QtDrawingContext, FarOffCoordinatesAreClippedNotWalked)
@@ -185,8 +328,9 @@ TEST(QtDrawingContext, FarOffCoordinatesAreClippedNotWalked)
 TEST(QtDrawingContext, TextUsesTheSubstitutedFontsAtNinetySixDpi)
 {
     installFontSubstitutions();
-    EXPECT_EQ(QFontInfo(QFont(toQString("ＭＳ Ｐゴシック"))).family(), QStringLiteral("IPAPGothic"));
-    EXPECT_EQ(QFontInfo(QFont(toQString("ＭＳ 明朝"))).family(), QStringLiteral("IPAMincho"));
+    const std::string gothic = "ＭＳ Ｐゴシック", mincho = "ＭＳ 明朝";
+    EXPECT_EQ(QFontInfo(QFont(toQString(gothic))).family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(QFontInfo(QFont(toQString(mincho))).family(), QStringLiteral("IPAMincho"));
 
     Canvas c;
     Font font;

@@ -19,6 +19,7 @@ struct Seen
 {
     QString title;
     QString text;
+    Qt::TextFormat format = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
@@ -36,6 +37,7 @@ int showAndPress(MessageKind kind, const char *text, QMessageBox::StandardButton
         }
         seen.title = box->windowTitle();
         seen.text = box->text();
+        seen.format = box->textFormat();
         seen.icon = box->icon();
         seen.buttons = box->standardButtons();
         seen.defaultButton = box->defaultButton() != nullptr
@@ -96,4 +98,15 @@ TEST(QtMessageService, BoxesHaveTheKindsIconButtonsAndDefault)
         EXPECT_EQ(seen.buttons, c.buttons);
         EXPECT_EQ(seen.defaultButton, c.defaultButton);
     }
+}
+
+TEST(QtMessageService, NamesInTheTextAreNeverReadAsHtml)
+{
+    // A file or attribute name may look like markup; the box shows it as it is.
+    Seen seen;
+    EXPECT_EQ(
+        showAndPress(MessageKind::Warning, "<b>年齢</b>.bxrを開けません。", QMessageBox::Ok, seen),
+        IDOK);
+    EXPECT_EQ(seen.text, toQString("<b>年齢</b>.bxrを開けません。"));
+    EXPECT_EQ(seen.format, Qt::PlainText);
 }

@@ -48,7 +48,53 @@ void printThreePages(PrintSurface &surface)
     ASSERT_TRUE(surface.endDoc());
 }
 
+// The page content of a PDF that Qt wrote: every compressed stream, inflated and joined.
+std::string pageContent(const std::string &pdf)
+{
+    std::string content;
+    std::size_t at = 0;
+    while ((at = pdf.find("stream\n", at)) != std::string::npos) {
+        const std::size_t begin = at + 7;
+        const std::size_t end = pdf.find("endstream", begin);
+        if (end == std::string::npos)
+            break;
+        // qUncompress wants the size ahead of the zlib data; a guess is enough.
+        QByteArray zipped("\x00\x10\x00\x00", 4);
+        zipped.append(pdf.data() + begin, static_cast<qsizetype>(end - begin));
+        const QByteArray plain = qUncompress(zipped);
+        content.append(plain.constData(), static_cast<std::size_t>(plain.size()));
+        at = end;
+    }
+    return content;
+}
+
 } // namespace
+
+TEST(QtPrintSurface, AFillHasNoOutline)
+{
+    IsolatedProfile dir;
+    const std::filesystem::path pdf = dir.root() / "fill.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    printer.setResolution(600);
+    {
+        QtPrintSurface surface(printer);
+        ASSERT_TRUE(surface.startDoc("fill"));
+        ASSERT_TRUE(surface.startPage());
+        // A pen stays selected from earlier drawing; the fill must not use it.
+        surface.dc().selectPen({PS_SOLID, 1, RGB(0, 0, 255)});
+        FillSolidRect(surface.dc(), 100, 100, 200, 200, RGB(255, 0, 0));
+        ASSERT_TRUE(surface.endPage());
+        ASSERT_TRUE(surface.endDoc());
+    }
+    const std::string content = pageContent(readAll(pdf));
+    // The rectangle is filled ("f") and never stroked ("B" fills and strokes, "S" strokes).
+    EXPECT_NE(content.find("100 100 100 100 re"), std::string::npos) << content;
+    EXPECT_EQ(content.find("\nB\n"), std::string::npos) << content;
+    EXPECT_EQ(content.find("\nS\n"), std::string::npos) << content;
+    EXPECT_NE(content.find("\nf"), std::string::npos) << content;
+}
 
 TEST(QtPrintSurface, PrintsPagesToPdf)
 {
