@@ -54,11 +54,6 @@ bool loadDate(Archive &ar, OleDate &d, const char *field)
     return true;
 }
 
-bool loadText(Archive &ar, std::string &text, const char *field)
-{
-    return ar.readText(text, field);
-}
-
 void storeCodes(Archive &ar, const CWtpBase::INPUTCODE &codes)
 {
     storeOptional(ar, codes.m_noAnswerCode);
@@ -75,7 +70,7 @@ bool loadCodes(Archive &ar, CWtpBase::INPUTCODE &codes)
         || !loadOptional(ar, codes.m_dontKnowCode, "don't-know code"))
         return false;
     for (CWtpBase::INPUTCODENOTE &note : codes.m_notes) {
-        if (!loadOptional(ar, note.m_code, "note code") || !loadText(ar, note.m_memo, "note memo"))
+        if (!loadOptional(ar, note.m_code, "note code") || !ar.readText(note.m_memo, "note memo"))
             return false;
     }
     return true;
@@ -117,7 +112,7 @@ void storeWtp(Archive &ar, const CWtpBase &wtp)
 bool loadWtp(Archive &ar, CWtpBase &wtp)
 {
     std::string unit;
-    if (!loadText(ar, unit, "amount unit") || !loadCodes(ar, wtp.GetInputCodes()))
+    if (!ar.readText(unit, "amount unit") || !loadCodes(ar, wtp.GetInputCodes()))
         return false;
     wtp.SetUnit(unit);
     auto *card = dynamic_cast<CWtpCard *>(&wtp);
@@ -172,8 +167,8 @@ bool loadAttribute(Archive &ar, CPersonalAttribute &a, std::int32_t recordCount)
     std::int32_t reserved, kind, decimals, locked, itemCount, valueCount;
     std::string name, unit;
     if (!loadOptional(ar, a.GetMinimum(), "minimum") || !loadOptional(ar, a.GetMaximum(), "maximum")
-        || !ar.readInt32(reserved, "reserved-answer flag") || !loadText(ar, name, "attribute name")
-        || !ar.readInt32(kind, "kind") || !loadText(ar, unit, "unit")
+        || !ar.readInt32(reserved, "reserved-answer flag") || !ar.readText(name, "attribute name")
+        || !ar.readInt32(kind, "kind") || !ar.readText(unit, "unit")
         || !ar.readInt32(decimals, "decimals") || !ar.readInt32(locked, "locked word")
         || !ar.readCount(itemCount, ItemBytes, NoLimit, "item count"))
         return false;
@@ -188,7 +183,7 @@ bool loadAttribute(Archive &ar, CPersonalAttribute &a, std::int32_t recordCount)
         std::string label;
         std::int32_t exclude;
         if (!loadOptional(ar, item.GetCode(), "item code")
-            || !loadOptional(ar, item.GetValue(), "item value") || !loadText(ar, label, "item label")
+            || !loadOptional(ar, item.GetValue(), "item value") || !ar.readText(label, "item label")
             || !ar.readInt32(exclude, "exclude flag"))
             return false;
         item.SetLabel(label);
@@ -225,8 +220,8 @@ bool loadPopulation(Archive &ar, CPopulation &p)
 {
     std::string name, unit, source, memo;
     std::int32_t classCount;
-    if (!loadText(ar, name, "statistic name") || !loadText(ar, unit, "frequency unit")
-        || !loadText(ar, source, "source") || !loadText(ar, memo, "memo")
+    if (!ar.readText(name, "statistic name") || !ar.readText(unit, "frequency unit")
+        || !ar.readText(source, "source") || !ar.readText(memo, "memo")
         || !ar.readCount(classCount, ClassBytes, NoLimit, "class count"))
         return false;
     p = CPopulation(name, unit, source, memo);
@@ -234,7 +229,7 @@ bool loadPopulation(Archive &ar, CPopulation &p)
     for (CClassData &c : p.GetClasses()) {
         std::string className;
         if (!loadOptional(ar, c.GetFrequency(), "class frequency")
-            || !loadText(ar, className, "class name"))
+            || !ar.readText(className, "class name"))
             return false;
         c.SetName(className);
     }
@@ -325,28 +320,28 @@ bool CBXRCalc::loadArchive(Archive &ar)
 {
     std::int32_t paymentMethod, paymentYears, paymentMonths, noPaymentPeriod, populationUnit;
     std::string paymentOther;
-    if (!loadText(ar, m_surveyName, "survey name")
-        || !loadText(ar, m_surveyOrganisation, "survey organisation")
+    if (!ar.readText(m_surveyName, "survey name")
+        || !ar.readText(m_surveyOrganisation, "survey organisation")
         || !loadDate(ar, m_surveyFrom, "survey period from")
         || !loadDate(ar, m_surveyTo, "survey period to")
-        || !loadText(ar, m_surveyMethod, "survey method")
-        || !loadText(ar, m_paymentVehicle, "payment vehicle")
+        || !ar.readText(m_surveyMethod, "survey method")
+        || !ar.readText(m_paymentVehicle, "payment vehicle")
         || !ar.readInt32(paymentMethod, "payment method")
         || !ar.readInt32(paymentYears, "payment years")
         || !ar.readInt32(paymentMonths, "payment months")
         || !ar.readInt32(noPaymentPeriod, "no-payment-period flag")
-        || !loadText(ar, paymentOther, "other payment text")
-        || !loadText(ar, m_populationArea, "population area")
+        || !ar.readText(paymentOther, "other payment text")
+        || !ar.readText(m_populationArea, "population area")
         || !ar.readDouble(m_populationSize, "population size")
         || !ar.readInt32(populationUnit, "population unit")
         || !loadDate(ar, m_populationDate, "population date")
-        || !loadText(ar, m_populationMemo, "population memo")
-        || !loadText(ar, m_samplingMethod, "sampling method")
-        || !loadText(ar, m_samplingFrame, "sampling frame")
+        || !ar.readText(m_populationMemo, "population memo")
+        || !ar.readText(m_samplingMethod, "sampling method")
+        || !ar.readText(m_samplingFrame, "sampling frame")
         || !ar.readDouble(m_requiredResponses, "required responses")
         || !ar.readDouble(m_expectedResponseRate, "expected response rate")
         || !ar.readDouble(m_drawnCount, "drawn count")
-        || !loadText(ar, m_samplingMemo, "sampling memo")
+        || !ar.readText(m_samplingMemo, "sampling memo")
         || !ar.readDouble(m_collectedCount, "collected count")
         || !ar.readDouble(m_inputSampleCount, "input sample count"))
         return false;
