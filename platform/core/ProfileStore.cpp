@@ -514,14 +514,7 @@ bool ProfileStore::writeInt(const std::string &section, const std::string &entry
     Value v;
     v.isInt = true;
     v.intValue = value;
-    return modify([&](Content &c) {
-        Section &s = sectionFor(c, section);
-        if (Entry *e = findEntry(s, entry))
-            e->value = v;
-        else
-            s.entries.push_back({entry, v});
-        return true;
-    });
+    return writeValue(section, entry, v);
 }
 
 bool ProfileStore::writeString(const std::string &section, const std::string &entry,
@@ -532,12 +525,18 @@ bool ProfileStore::writeString(const std::string &section, const std::string &en
         return false;
     Value v;
     v.text = value;
+    return writeValue(section, entry, v);
+}
+
+bool ProfileStore::writeValue(const std::string &section, const std::string &entry,
+                              const Value &value)
+{
     return modify([&](Content &c) {
         Section &s = sectionFor(c, section);
         if (Entry *e = findEntry(s, entry))
-            e->value = v;
+            e->value = value;
         else
-            s.entries.push_back({entry, v});
+            s.entries.push_back({entry, value});
         return true;
     });
 }

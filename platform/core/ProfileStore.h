@@ -108,6 +108,8 @@ private:
     const Content *load() const;
     template <typename Change>
     bool modify(Change change);
+    // Sets one entry, adding its section and the entry where they are missing.
+    bool writeValue(const std::string &section, const std::string &entry, const Value &value);
 
     std::filesystem::path m_file;
     mutable Content m_cache;
