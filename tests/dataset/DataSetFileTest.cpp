@@ -205,6 +205,17 @@ TEST_F(DataSetFileTest, UnknownVersionGivesCode8AndANewDataSet)
     EXPECT_EQ(calc.Load(temp("control.bxr")), 8);
     EXPECT_EQ(calc.GetErrorMessage(8),
               "このバージョン(\\x01\\x0A.\\x81)のデータセットには対応していません。");
+
+    // 0x80 alone is valid code page 932 but stands for a C1 control; as a trail byte it is text.
+    bytes.replace(7, 4, std::string("1.\x80" "0", 4));
+    writeBytes(temp("c1.bxr"), bytes);
+    EXPECT_EQ(calc.Load(temp("c1.bxr")), 8);
+    EXPECT_EQ(calc.GetErrorMessage(8),
+              "このバージョン(1.\\x800)のデータセットには対応していません。");
+    bytes.replace(7, 4, std::string("1\x81\x80" "0", 4));
+    writeBytes(temp("c1.bxr"), bytes);
+    EXPECT_EQ(calc.Load(temp("c1.bxr")), 8);
+    EXPECT_EQ(calc.GetErrorMessage(8), "このバージョン(1÷0)のデータセットには対応していません。");
 }
 
 TEST_F(DataSetFileTest, FilesWithoutSignatureOrVersionGiveCode4)
