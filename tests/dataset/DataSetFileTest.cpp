@@ -320,9 +320,8 @@ TEST_F(DataSetFileTest, CorruptedFieldsGiveTheirCode)
         {"fewer attributes than the format reserves", "single.bxr",
          {{"attributeCount", nullptr, int32Bytes(1)},
           {"attr[1].min.flag", "attr[3].value[2].value", ""}}, 7, "fewer attributes"},
-        {"record numbers unlike the record count", "card.bxr",
-         {{"recordNumberCount", nullptr, int32Bytes(2)}, {"recordNumber[2]", nullptr, ""}}, 7,
-         "record count"},
+        {"more record numbers than the sheet holds", "card.bxr",
+         {{"recordNumberCount", nullptr, int32Bytes(16385)}}, 7, "limit"},
         {"negative class count", "card.bxr",
          {{"population[0].classCount", nullptr, int32Bytes(-1)}}, 7, "negative"},
         {"huge population count", "card.bxr",
@@ -385,6 +384,31 @@ TEST_F(DataSetFileTest, UnusableRecordNumbersAreRenumbered)
         CBXRCalc calc;
         ASSERT_EQ(calc.Load(temp("rows.bxr")), 0) << calc.GetLoadFailure();
         EXPECT_EQ(calc.GetRecordRows(), (std::vector<std::uint32_t>{1, 2, 3}));
+    }
+
+    // Not one number per record: the records are numbered 1 to n.
+    const struct {
+        const char *name;
+        std::int32_t count;
+        std::string numbers;
+    } lengths[] = {
+        {"fewer", 2, int32Bytes(1) + int32Bytes(2)},
+        {"more", 4, int32Bytes(1) + int32Bytes(2) + int32Bytes(3) + int32Bytes(4)},
+        {"none", 0, ""},
+    };
+    for (const auto &c : lengths) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = readBytes(fixture("card.bxr"));
+        auto layout = readLayout(fixture("card.layout"));
+        const std::size_t start = layout.at("recordNumberCount").first;
+        const auto last = layout.at("recordNumber[2]");
+        bytes.replace(start, last.first + last.second - start, int32Bytes(c.count) + c.numbers);
+        writeBytes(temp("rows.bxr"), bytes);
+        CBXRCalc calc;
+        ASSERT_EQ(calc.Load(temp("rows.bxr")), 0) << calc.GetLoadFailure();
+        EXPECT_EQ(calc.GetRecordCount(), 3);
+        EXPECT_EQ(calc.GetRecordRows(), (std::vector<std::uint32_t>{1, 2, 3}));
+        EXPECT_EQ(calc.GetPopulationCount(), 2);
     }
 
     // Gaps are kept: they place records on the input sheet.
