@@ -505,3 +505,29 @@ TEST_F(DataSetFileTest, ErrorTexts)
         EXPECT_EQ(calc.GetErrorMessage(c.code), c.text);
     }
 }
+
+TEST_F(DataSetFileTest, DataSetsBuiltInMemorySaveAndLoadBack)
+{
+    for (int type = -1; type <= 3; ++type) {
+        SCOPED_TRACE(type);
+        CBXRCalc calc;
+        calc.Reset();
+        calc.SetWtpType(type);
+        calc.InsertAttribute(calc.GetAttributeCount(), "年齢", "歳", 2, 0);
+        calc.SetRecordCount(3);
+        calc.RenumberRecords();
+        calc.SetInputValue(calc.GetAttributeCount() - 1, 1, 42.0);
+        calc.AddPopulation("人口", "人", "", "");
+        const std::string out = temp("built.bxr");
+        ASSERT_EQ(calc.Save(out), 0);
+        CBXRCalc back;
+        ASSERT_EQ(back.Load(out), 0) << back.GetLoadFailure();
+        EXPECT_EQ(back.GetWtpType(), type);
+        EXPECT_EQ(back.GetAttributeCount(), calc.GetAttributeCount());
+        EXPECT_EQ(back.GetRecordCount(), 3);
+        EXPECT_EQ(back.GetRecordRows(), calc.GetRecordRows());
+        const std::string again = temp("again.bxr");
+        ASSERT_EQ(back.Save(again), 0);
+        EXPECT_EQ(readBytes(again), readBytes(out));
+    }
+}
