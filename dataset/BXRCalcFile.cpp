@@ -43,6 +43,12 @@ std::string printableVersion(const std::string &version)
         if (c < 0x20 || c == 0x7F)
             plain = false;
     }
+    // The single byte 0x80 decodes to the C1 control U+0080 (UTF-8 C2 80 to C2 9F).
+    for (std::size_t i = 0; plain && i + 1 < utf8.size(); ++i) {
+        if (static_cast<unsigned char>(utf8[i]) == 0xC2
+            && static_cast<unsigned char>(utf8[i + 1]) < 0xA0)
+            plain = false;
+    }
     if (plain)
         return version;
     static const char hex[] = "0123456789ABCDEF";

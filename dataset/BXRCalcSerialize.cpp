@@ -256,7 +256,7 @@ std::vector<const char *> CBXRCalc::reservedAttributeNames(int type)
 
 namespace {
 
-// Record numbers only place records on the input sheet: one per record, increasing, 1 to 16384.
+// Record numbers only place records on the input sheet: increasing, 1 to 16384.
 bool recordRowsUsable(const std::vector<std::uint32_t> &rows)
 {
     std::uint32_t previous = 0;
@@ -393,17 +393,18 @@ bool CBXRCalc::loadArchive(Archive &ar)
     std::int32_t rowCount;
     if (!ar.readCount(rowCount, 4, MaxRecords, "record-number count"))
         return false;
-    if (rowCount != recordCount) {
-        ar.fail("record-number count", "differs from the record count");
-        return false;
-    }
     m_recordRows.assign(static_cast<std::size_t>(rowCount), 0u);
     for (std::uint32_t &row : m_recordRows) {
         if (!ar.readUInt32(row, "record number"))
             return false;
     }
-    if (!recordRowsUsable(m_recordRows))
+    // A list of another length is unusable too: the records get the numbers 1 to n.
+    if (rowCount != recordCount) {
+        m_recordRows.assign(static_cast<std::size_t>(recordCount), 0u);
         RenumberRecords();
+    } else if (!recordRowsUsable(m_recordRows)) {
+        RenumberRecords();
+    }
 
     std::int32_t populationCount;
     if (!ar.readCount(populationCount, PopulationBytes, NoLimit, "population-statistic count"))

@@ -79,11 +79,14 @@ bool linksUnsupported(int error)
         || error == EMLINK;
 }
 
-// A name no other writer uses; O_EXCL settles any remaining race.
+// A name no other writer uses; O_EXCL settles any remaining race. Only the head of the target's
+// name is kept, so that a target whose name is near the file system's limit still gets one.
 fs::path temporaryName(const fs::path &target, unsigned attempt)
 {
+    constexpr std::size_t KeptNameBytes = 64;
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::string name = "." + target.filename().string() + "." + std::to_string(getpid()) + "-"
+    std::string name = "." + target.filename().string().substr(0, KeptNameBytes) + "."
+        + std::to_string(getpid()) + "-"
         + std::to_string(static_cast<unsigned long long>(ticks) % 1000000007ull) + "-"
         + std::to_string(attempt) + ".tmp";
     return target.parent_path() / name;

@@ -205,6 +205,17 @@ TEST_F(DataSetFileTest, UnknownVersionGivesCode8AndANewDataSet)
     EXPECT_EQ(calc.Load(temp("control.bxr")), 8);
     EXPECT_EQ(calc.GetErrorMessage(8),
               "このバージョン(\\x01\\x0A.\\x81)のデータセットには対応していません。");
+
+    // 0x80 alone is valid code page 932 but stands for a C1 control; as a trail byte it is text.
+    bytes.replace(7, 4, std::string("1.\x80" "0", 4));
+    writeBytes(temp("c1.bxr"), bytes);
+    EXPECT_EQ(calc.Load(temp("c1.bxr")), 8);
+    EXPECT_EQ(calc.GetErrorMessage(8),
+              "このバージョン(1.\\x800)のデータセットには対応していません。");
+    bytes.replace(7, 4, std::string("1\x81\x80" "0", 4));
+    writeBytes(temp("c1.bxr"), bytes);
+    EXPECT_EQ(calc.Load(temp("c1.bxr")), 8);
+    EXPECT_EQ(calc.GetErrorMessage(8), "このバージョン(1÷0)のデータセットには対応していません。");
 }
 
 TEST_F(DataSetFileTest, FilesWithoutSignatureOrVersionGiveCode4)
@@ -309,9 +320,8 @@ TEST_F(DataSetFileTest, CorruptedFieldsGiveTheirCode)
         {"fewer attributes than the format reserves", "single.bxr",
          {{"attributeCount", nullptr, int32Bytes(1)},
           {"attr[1].min.flag", "attr[3].value[2].value", ""}}, 7, "fewer attributes"},
-        {"record numbers unlike the record count", "card.bxr",
-         {{"recordNumberCount", nullptr, int32Bytes(2)}, {"recordNumber[2]", nullptr, ""}}, 7,
-         "record count"},
+        {"more record numbers than the sheet holds", "card.bxr",
+         {{"recordNumberCount", nullptr, int32Bytes(16385)}}, 7, "limit"},
         {"negative class count", "card.bxr",
          {{"population[0].classCount", nullptr, int32Bytes(-1)}}, 7, "negative"},
         {"huge population count", "card.bxr",
@@ -374,6 +384,31 @@ TEST_F(DataSetFileTest, UnusableRecordNumbersAreRenumbered)
         CBXRCalc calc;
         ASSERT_EQ(calc.Load(temp("rows.bxr")), 0) << calc.GetLoadFailure();
         EXPECT_EQ(calc.GetRecordRows(), (std::vector<std::uint32_t>{1, 2, 3}));
+    }
+
+    // Not one number per record: the records are numbered 1 to n.
+    const struct {
+        const char *name;
+        std::int32_t count;
+        std::string numbers;
+    } lengths[] = {
+        {"fewer", 2, int32Bytes(1) + int32Bytes(2)},
+        {"more", 4, int32Bytes(1) + int32Bytes(2) + int32Bytes(3) + int32Bytes(4)},
+        {"none", 0, ""},
+    };
+    for (const auto &c : lengths) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = readBytes(fixture("card.bxr"));
+        auto layout = readLayout(fixture("card.layout"));
+        const std::size_t start = layout.at("recordNumberCount").first;
+        const auto last = layout.at("recordNumber[2]");
+        bytes.replace(start, last.first + last.second - start, int32Bytes(c.count) + c.numbers);
+        writeBytes(temp("rows.bxr"), bytes);
+        CBXRCalc calc;
+        ASSERT_EQ(calc.Load(temp("rows.bxr")), 0) << calc.GetLoadFailure();
+        EXPECT_EQ(calc.GetRecordCount(), 3);
+        EXPECT_EQ(calc.GetRecordRows(), (std::vector<std::uint32_t>{1, 2, 3}));
+        EXPECT_EQ(calc.GetPopulationCount(), 2);
     }
 
     // Gaps are kept: they place records on the input sheet.
@@ -468,5 +503,31 @@ TEST_F(DataSetFileTest, ErrorTexts)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(calc.GetErrorMessage(c.code), c.text);
+    }
+}
+
+TEST_F(DataSetFileTest, DataSetsBuiltInMemorySaveAndLoadBack)
+{
+    for (int type = -1; type <= 3; ++type) {
+        SCOPED_TRACE(type);
+        CBXRCalc calc;
+        calc.Reset();
+        calc.SetWtpType(type);
+        calc.InsertAttribute(calc.GetAttributeCount(), "年齢", "歳", 2, 0);
+        calc.SetRecordCount(3);
+        calc.RenumberRecords();
+        calc.SetInputValue(calc.GetAttributeCount() - 1, 1, 42.0);
+        calc.AddPopulation("人口", "人", "", "");
+        const std::string out = temp("built.bxr");
+        ASSERT_EQ(calc.Save(out), 0);
+        CBXRCalc back;
+        ASSERT_EQ(back.Load(out), 0) << back.GetLoadFailure();
+        EXPECT_EQ(back.GetWtpType(), type);
+        EXPECT_EQ(back.GetAttributeCount(), calc.GetAttributeCount());
+        EXPECT_EQ(back.GetRecordCount(), 3);
+        EXPECT_EQ(back.GetRecordRows(), calc.GetRecordRows());
+        const std::string again = temp("again.bxr");
+        ASSERT_EQ(back.Save(again), 0);
+        EXPECT_EQ(readBytes(again), readBytes(out));
     }
 }

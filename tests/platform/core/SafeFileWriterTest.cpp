@@ -85,6 +85,19 @@ TEST_F(SafeFileWriterTest, NewFileGetsItsBytesAndTheUmaskMode)
     EXPECT_EQ(modeOf(second), 0600u);
 }
 
+TEST_F(SafeFileWriterTest, TargetWithTheLongestNameIsWritten)
+{
+    // 255 bytes, the usual limit of a name: the temporary file must not need more.
+    const std::string stem(251, 'n');
+    const std::string target = pathOf((stem + ".bxr").c_str());
+    put(target, "old");
+    ASSERT_EQ(contentOf(target), "old");
+    ASSERT_TRUE(SafeFileWriter().write(target, "new", pathOf((stem + ".bak").c_str())).ok);
+    EXPECT_EQ(contentOf(target), "new");
+    EXPECT_EQ(contentOf(pathOf((stem + ".bak").c_str())), "old");
+    EXPECT_EQ(names(), (std::set<std::string>{stem + ".bxr", stem + ".bak"}));
+}
+
 TEST_F(SafeFileWriterTest, ReplacedFileKeepsItsModeAndGetsABackupLink)
 {
     const std::string target = pathOf("a.bxr");
