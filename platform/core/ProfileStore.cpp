@@ -432,15 +432,17 @@ const ProfileStore::Content *ProfileStore::load() const
     return &m_cache;
 }
 
-std::optional<int> ProfileStore::readInt(const std::string &section, const std::string &entry) const
+const ProfileStore::Entry *ProfileStore::lookup(const std::string &section,
+                                                const std::string &entry) const
 {
     const Content *c = load();
-    if (c == nullptr)
-        return std::nullopt;
-    const Section *s = findSection(*c, section);
-    if (s == nullptr)
-        return std::nullopt;
-    const Entry *e = findEntry(const_cast<Section &>(*s), entry);
+    const Section *s = c == nullptr ? nullptr : findSection(*c, section);
+    return s == nullptr ? nullptr : findEntry(const_cast<Section &>(*s), entry);
+}
+
+std::optional<int> ProfileStore::readInt(const std::string &section, const std::string &entry) const
+{
+    const Entry *e = lookup(section, entry);
     if (e == nullptr || !e->value.isInt)
         return std::nullopt;
     return e->value.intValue;
@@ -449,13 +451,7 @@ std::optional<int> ProfileStore::readInt(const std::string &section, const std::
 std::optional<std::string> ProfileStore::readString(const std::string &section,
                                                     const std::string &entry) const
 {
-    const Content *c = load();
-    if (c == nullptr)
-        return std::nullopt;
-    const Section *s = findSection(*c, section);
-    if (s == nullptr)
-        return std::nullopt;
-    const Entry *e = findEntry(const_cast<Section &>(*s), entry);
+    const Entry *e = lookup(section, entry);
     if (e == nullptr || e->value.isInt)
         return std::nullopt;
     return e->value.text;
@@ -463,9 +459,7 @@ std::optional<std::string> ProfileStore::readString(const std::string &section,
 
 bool ProfileStore::hasEntry(const std::string &section, const std::string &entry) const
 {
-    const Content *c = load();
-    const Section *s = c == nullptr ? nullptr : findSection(*c, section);
-    return s != nullptr && findEntry(const_cast<Section &>(*s), entry) != nullptr;
+    return lookup(section, entry) != nullptr;
 }
 
 bool ProfileStore::hasSection(const std::string &section) const

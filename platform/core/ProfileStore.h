@@ -106,6 +106,8 @@ public:
 
 private:
     const Content *load() const;
+    // The entry as the store now holds it; null when the file, the section or the entry is missing.
+    const Entry *lookup(const std::string &section, const std::string &entry) const;
     template <typename Change>
     bool modify(Change change);
     // Sets one entry, adding its section and the entry where they are missing.

@@ -3,7 +3,6 @@
 #include "platform/qt/QtGdiPaint.h"
 #include "platform/qt/QtText.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
 
@@ -248,23 +247,12 @@ void QtDrawingContext::drawText(int x, int y, const std::string &text)
 
 Size QtDrawingContext::getTextExtent(const std::string &text) const
 {
-    const QFontMetrics fm(toQFont(selectedFont(), nullptr));
-    return {fm.horizontalAdvance(toQString(text)), fm.ascent() + fm.descent()};
+    return textExtentOf(selectedFont(), nullptr, text);
 }
 
 TextMetrics QtDrawingContext::getTextMetrics() const
 {
-    const QFont font = toQFont(selectedFont(), nullptr);
-    const QFontMetrics fm(font);
-    TextMetrics m;
-    m.ascent = fm.ascent();
-    m.descent = fm.descent();
-    m.height = m.ascent + m.descent;
-    m.internalLeading = std::max(0, m.height - font.pixelSize());
-    m.externalLeading = std::max(0, fm.leading());
-    m.aveCharWidth = fm.averageCharWidth();
-    m.maxCharWidth = fm.maxWidth();
-    return m;
+    return textMetricsOf(selectedFont(), nullptr);
 }
 
 std::unique_ptr<DrawingContext> QtDrawingContextFactory::createBitmapContext(int width, int height)

@@ -175,3 +175,26 @@ void paintText(QPainter &painter, const DrawingContext &dc, const QPaintDevice *
     painter.drawText(QPoint(dx, dy + fm.ascent()), s);
     painter.restore();
 }
+
+Size textExtentOf(const Font &font, const QPaintDevice *device, const std::string &text)
+{
+    const QFontMetrics fm = device != nullptr
+                                ? QFontMetrics(toQFont(font, device), device)
+                                : QFontMetrics(toQFont(font, nullptr));
+    return {fm.horizontalAdvance(toQString(text)), fm.ascent() + fm.descent()};
+}
+
+TextMetrics textMetricsOf(const Font &font, const QPaintDevice *device)
+{
+    const QFont qfont = toQFont(font, device);
+    const QFontMetrics fm = device != nullptr ? QFontMetrics(qfont, device) : QFontMetrics(qfont);
+    TextMetrics m;
+    m.ascent = fm.ascent();
+    m.descent = fm.descent();
+    m.height = m.ascent + m.descent;
+    m.internalLeading = std::max(0, m.height - qfont.pixelSize());
+    m.externalLeading = std::max(0, fm.leading());
+    m.aveCharWidth = fm.averageCharWidth();
+    m.maxCharWidth = fm.maxWidth();
+    return m;
+}

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 #include "platform/core/DrawingContext.h"
 
@@ -23,6 +24,10 @@ QVector<qreal> gdiDashPattern(int style);
 // The QFont of a LOGFONT-like font on `device` (null: 96 dpi): a height < 0 is the character
 // height and > 0 the cell height in device pixels; 0 gives 16 pixels. Unsmoothed glyphs.
 QFont toQFont(const Font &font, const QPaintDevice *device);
+// Extent of a code-page-932 text and the metrics of `font` on `device` (null: 96 dpi), in device
+// pixels, as GDI's GetTextExtentPoint32 and GetTextMetrics give them.
+Size textExtentOf(const Font &font, const QPaintDevice *device, const std::string &text);
+TextMetrics textMetricsOf(const Font &font, const QPaintDevice *device);
 
 // Sets the painter up for a filled shape with the selected pen and brush: no antialiasing,
 // the background colour in the gaps of hatches in OPAQUE mode.

@@ -3,7 +3,6 @@
 #include "platform/qt/QtGdiPaint.h"
 #include "platform/qt/QtText.h"
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -19,23 +18,9 @@ public:
 
     Size getTextExtent(const std::string &text) const override
     {
-        const QFontMetrics fm(toQFont(selectedFont(), &m_printer), &m_printer);
-        return {fm.horizontalAdvance(toQString(text)), fm.ascent() + fm.descent()};
+        return textExtentOf(selectedFont(), &m_printer, text);
     }
-    TextMetrics getTextMetrics() const override
-    {
-        const QFont font = toQFont(selectedFont(), &m_printer);
-        const QFontMetrics fm(font, &m_printer);
-        TextMetrics m;
-        m.ascent = fm.ascent();
-        m.descent = fm.descent();
-        m.height = m.ascent + m.descent;
-        m.internalLeading = std::max(0, m.height - font.pixelSize());
-        m.externalLeading = std::max(0, fm.leading());
-        m.aveCharWidth = fm.averageCharWidth();
-        m.maxCharWidth = fm.maxWidth();
-        return m;
-    }
+    TextMetrics getTextMetrics() const override { return textMetricsOf(selectedFont(), &m_printer); }
     Size bitmapSize() const override
     {
         const QRect r = m_printer.pageLayout().paintRectPixels(m_printer.resolution());
