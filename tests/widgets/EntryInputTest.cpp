@@ -116,6 +116,7 @@ TEST_F(EntryInput, KeystrokeRulesByMode)
     EXPECT_EQ(reported, std::vector<std::string>{"小数点以下は 2 桁までです。"});
     EXPECT_EQ(messages.beeps(), 0);
     // A paste is not filtered by the keystroke rules; validation catches it.
+    count->setText(QString());
     paste(count, QStringLiteral("x7"));
     EXPECT_EQ(count->GetText(), "x7");
     EXPECT_FALSE(count->CanPaste());
