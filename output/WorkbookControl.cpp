@@ -149,6 +149,12 @@ void WorkbookControl::addSelection(int row1, int col1, int row2, int col2)
     notifyChange([&](SpreadsheetObserver &o) { o.selectionChanged(); });
 }
 
+void WorkbookControl::extendSelection(int anchorRow, int anchorCol, int row, int col)
+{
+    view().selection.back() = resolve(CellRange{anchorRow, anchorCol, row, col});
+    notifyChange([&](SpreadsheetObserver &o) { o.selectionChanged(); });
+}
+
 int WorkbookControl::selectionCount() const
 {
     return static_cast<int>(view().selection.size());

@@ -51,6 +51,9 @@ public:
     bool isEditing() const { return m_editing; }
     const std::string &editText() const { return m_editText; }
     void endCellEdit(bool commit);
+    // A drag or Shift move of the widget: the last selection range becomes the rectangle between
+    // the anchor and (row, col), clamped to the sheet; the active cell stays.
+    void extendSelection(int anchorRow, int anchorCol, int row, int col);
     // The user asked for a cell's information (event 12).
     void requestCellInfo(int row, int col);
 
