@@ -57,40 +57,6 @@ bool estimateSingleBounded(const CBXRCalc &calc, CBXROutput &output,
     return true;
 }
 
-// The engine's answer lists from the collected records (first bid, first response, second bid,
-// second response). A record whose responses are not one of the three patterns, or with a
-// missing (negative) bid, is left out.
-int buildAnswers(const CBXRCalc &calc, const std::vector<std::vector<double>> &columns,
-                 std::vector<std::uint32_t> &kinds, std::vector<double> &lower,
-                 std::vector<double> &upper)
-{
-    const std::size_t n = columns[0].size();
-    for (std::size_t r = 0; r < n; ++r) {
-        const double b1 = columns[0][r];
-        const double b2 = columns[2][r];
-        if (b1 < 0.0 || b2 < 0.0)
-            continue;
-        const bool accepted1 = calc.IsAcceptResponse(columns[1][r], 1);
-        const bool accepted2 = calc.IsAcceptResponse(columns[3][r], 2);
-        const bool refused1 = calc.IsRefuseResponse(columns[1][r], 1);
-        const bool refused2 = calc.IsRefuseResponse(columns[3][r], 2);
-        if (accepted1 && accepted2) {
-            kinds.push_back(TurnbullAcceptedBoth);
-            lower.push_back(b2);
-            upper.push_back(0.0);
-        } else if (refused1 && refused2) {
-            kinds.push_back(TurnbullRefusedBoth);
-            lower.push_back(b2);
-            upper.push_back(0.0);
-        } else if ((accepted1 && refused2) || (refused1 && accepted2)) {
-            kinds.push_back(TurnbullMixed);
-            lower.push_back(std::min(b1, b2));
-            upper.push_back(b1 < b2 ? b2 : b1 > b2 ? b1 : b2);
-        }
-    }
-    return static_cast<int>(kinds.size());
-}
-
 int runEngine(const CBXRCalc &calc, const TurnbullOptions &options, TurnbullEngine &engine,
               DoubleBoundedTurnbull &r)
 {
@@ -106,7 +72,7 @@ int runEngine(const CBXRCalc &calc, const TurnbullOptions &options, TurnbullEngi
 
     std::vector<std::uint32_t> kinds;
     std::vector<double> lower, upper;
-    r.used = buildAnswers(calc, columns, kinds, lower, upper);
+    r.used = BuildTurnbullAnswers(calc, columns, kinds, lower, upper);
     const TurnbullSettings settings{calc.GetTnblIteration(), calc.GetTnblEps(),
                                     calc.GetTnblEps2(), calc.GetTnblEpsInv()};
     int code = engine.TurnbullDoubleBounded(settings, bids, kinds, lower, upper, r.used,
