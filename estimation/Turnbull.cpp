@@ -73,6 +73,9 @@ int runEngine(const CBXRCalc &calc, const TurnbullOptions &options, TurnbullEngi
     std::vector<std::uint32_t> kinds;
     std::vector<double> lower, upper;
     r.used = BuildTurnbullAnswers(calc, columns, kinds, lower, upper);
+    // Without an answer the engine would find every bid "accepted by all" (code 11).
+    if (r.used == 0)
+        return TurnbullNoRecord;
     const TurnbullSettings settings{calc.GetTnblIteration(), calc.GetTnblEps(),
                                     calc.GetTnblEps2(), calc.GetTnblEpsInv()};
     int code = engine.TurnbullDoubleBounded(settings, bids, kinds, lower, upper, r.used,
