@@ -1,5 +1,6 @@
 // The sheets of the estimation runners against goldens made from the sheet rules and reference
 // numbers (tests/data/estimation/runners/make_runner_fixtures.py, with R for the fits).
+#include "common/NumberText.h"
 #include "estimation/LeastSquares.h"
 #include "estimation/Ols2Settings.h"
 #include "estimation/Tobit.h"
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <string>
 
@@ -179,6 +182,42 @@ TEST_F(RunnerSheets, MatchTheGoldenSheets)
         ASSERT_TRUE(runnerPair(c.name, mean, deviation));
         EXPECT_NEAR(pair[0], mean, c.rel * std::fabs(mean));
         EXPECT_NEAR(pair[1], deviation, c.rel * std::fabs(deviation));
+    }
+}
+
+// R's mean, sd / sqrt(n) and median of the usable answers (runner_reference.R).
+TEST_F(RunnerSheets, FreeAnswerFiguresAgreeWithR)
+{
+    for (const char *name : {"free25", "free19", "free9", "card"}) {
+        SCOPED_TRACE(name);
+        std::vector<double> r;
+        std::ifstream in(runnerFixturePath("runner_reference.txt"));
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            std::string c, key;
+            fields >> c >> key;
+            double v = 0.0;
+            while (c == name && key == "whole" && fields >> v)
+                r.push_back(v);
+        }
+        ASSERT_EQ(r.size(), 3u);
+        CBXRCalc calc;
+        loadRunnerFixture(calc, name);
+        ScriptedMessageService messages;
+        CBXROutput output;
+        double pair[2] = {0.0, -1.0};
+        ASSERT_EQ(RunWtpFreeCard(calc, output, 1, pair), 1);
+        EXPECT_NEAR(pair[0], r[0], 1e-12 * r[0]);
+        EXPECT_NEAR(pair[1], r[1], 1e-12 * r[1]);
+        const CBXROutputText *median = nullptr;
+        for (int i = 0; i < output.GetObjectCount(); ++i) {
+            const auto *t = dynamic_cast<const CBXROutputText *>(output.GetAt(i));
+            if (t != nullptr && t->GetCol() == 4 && t->GetRow() == 17)
+                median = t;
+        }
+        ASSERT_NE(median, nullptr);
+        EXPECT_EQ(median->GetText(), FormatNumber(r[2], -1));
     }
 }
 

@@ -121,7 +121,7 @@ def trimmed(values, trim):
 
 def wtp_stats(values, z):
     n = len(values)
-    s = {"count": n, "mean": sum(values) / n}
+    s = {"count": n, "mean": sum(values) / n, "values": values}
     s["median"] = values[(n - 1) // 2] if n % 2 else (values[n // 2 - 1] + values[n // 2]) / 2
     if n > 1:
         sq = sum((v - s["mean"]) ** 2.0 for v in values)
@@ -866,6 +866,8 @@ def main():
     pairs = open(os.path.join(HERE, "pairs.txt"), "w")
     for name, ds, sheet, whole in free_cases():
         write(name, ds, sheet)
+        with open(os.path.join(HERE, name + ".values"), "w") as f:
+            f.write(" ".join(repr(v) for v in whole["values"]) + "\n")
         pairs.write("%s %r %r\n" % (name, whole["mean"], whole.get("se", -1.0)))
     for name, ds, sheet, pair, graph in single_cases():
         write(name, ds, sheet)

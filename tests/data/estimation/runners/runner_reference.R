@@ -55,4 +55,10 @@ surv <- function(case) {
 }
 surv("double")
 surv("doublehalf")
+
+# Free answer and payment card: the whole set's mean, standard error and median.
+for (case in c("free25", "free19", "free9", "card")) {
+  v <- scan(paste0(case, ".values"), quiet = TRUE)
+  put(case, "whole", c(mean(v), sd(v) / sqrt(length(v)), median(v)))
+}
 close(out)
