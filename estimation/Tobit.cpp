@@ -109,25 +109,16 @@ int writeEstimates(const CBXRCalc &calc, CBXROutput &output, int row,
     const int g = k + 2;
     AddOutputText(output, 1, row + 7, "係数推定結果：");
     row += 9;
-    CBXROutputTable *table = output.AddTable(2, row, 5, k + 3);
-    table->SetText(0, 0, "係数名", 1, 11, false);
-    table->SetText(2, 0, "係数", 1, 11, false);
-    table->SetText(3, 0, "漸近ｔ値", 1, 11, false);
-    table->SetText(4, 0, "ｐ値", 1, 11, false);
-    const auto setRow = [&](int tableRow, int cell) {
-        SetTableDouble(*table, 2, tableRow, results[cell], ScientificFormat);
-        SetTableDouble(*table, 3, tableRow, results[cell + g], ScientificFormat);
-        SetTableDouble(*table, 4, tableRow, results[cell + 2 * g], "0.00");
+    CBXROutputTable *table = AddCoefficientTable(output, row, k + 2, "漸近ｔ値");
+    const auto setRow = [&](int tableRow, const std::string &name, bool asText, int cell) {
+        SetCoefficientRow(*table, tableRow, name, asText, results[cell], results[cell + g],
+                          results[cell + 2 * g]);
     };
-    table->SetText(0, 1, "シグマ(σ)", 0, 11, false);
-    setRow(1, 5);
-    for (int j = 0; j < k; ++j) {
-        table->SetText(0, 2 + j, CoefficientName(*calc.GetAttribute(variables.attributes[1 + j])),
-                       0, 11, true);
-        setRow(2 + j, 6 + j);
-    }
-    table->SetText(0, k + 2, "定数項", 0, 11, false);
-    setRow(k + 2, 4 + g);
+    setRow(1, "シグマ(σ)", false, 5);
+    for (int j = 0; j < k; ++j)
+        setRow(2 + j, CoefficientName(*calc.GetAttribute(variables.attributes[1 + j])), true,
+               6 + j);
+    setRow(k + 2, "定数項", false, 4 + g);
     output.AddBorder(row, 2, 5, 1);
     output.AddBorder(row + k + 3, 2, 5, 1);
     output.AddBorder(row + 1, 2, 5, 0);
