@@ -38,7 +38,7 @@ bool fillInitialValues(const TobitSettings &settings, const RegressionVariables 
         return true;
     }
     std::vector<double> ols(LeastSquaresResultCells, 0.0);
-    if (!CallOlsKernel(values, ols, true, settings.bidScale))
+    if (!CallOlsKernel(values, ols, true, settings.scale))
         return false;
     // The residual standard error of the least-squares fit.
     initial[0] = std::sqrt(ols[10] / ols[11]);
@@ -166,7 +166,7 @@ bool EstimateTobit(const CBXRCalc &calc, CBXROutput &output, const TobitSettings
     if (!fillInitialValues(settings, variables, values, initial.data()))
         return false;
     options[0] = k + 2;
-    options[1] = settings.bidScale;
+    options[1] = settings.scale;
     options[2] = settings.iterationLimit;
     options[3] = settings.sigmaSquaredFlag == 0 ? 1.0 : 0.0;
     options[4] = 1.0;
@@ -180,7 +180,7 @@ bool EstimateTobit(const CBXRCalc &calc, CBXROutput &output, const TobitSettings
         ShowMaximumLikelihoodStatus(status);
         return false;
     }
-    writeReport(calc, output, variables, values, settings.bidScale, initial.data(),
+    writeReport(calc, output, variables, values, settings.scale, initial.data(),
                 results.data());
     return true;
 }
