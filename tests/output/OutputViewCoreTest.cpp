@@ -5,11 +5,14 @@
 #include "common/AppServices.h"
 #include "output/BookDump.h"
 #include "output/OutputFileNames.h"
+#include "reports/Fundamental.h"
+#include "res/DialogIds.h"
 #include "res/OutputViewIds.h"
 #include "tests/dataset/DataSetCheckFixtures.h"
 #include "tests/output/OutputViewFixture.h"
 #include "tests/support/RecordingDrawingContext.h"
 #include "tests/support/RecordingOutputSink.h"
+#include "tests/support/ScriptedDialogService.h"
 #include "tests/support/ResultSheet.h"
 
 TEST_F(OutputViewTest, OutputsOfOneTitleGetSuffixedSheetsAndEqualItems)
@@ -323,7 +326,7 @@ TEST_F(OutputViewTest, CommandsAreEnabledByTheAnswerFormat)
 
 TEST_F(OutputViewTest, UnboundRunnersLeaveTheirCommandsDisabled)
 {
-    view.setRunners(defaultAnalysisRunners());
+    view.setRunners(AnalysisRunners());
     CBXRCalc calc;
     calc.SetWtpType(3);
     attach(calc);
@@ -334,6 +337,49 @@ TEST_F(OutputViewTest, UnboundRunnersLeaveTheirCommandsDisabled)
         view.onCommand(id);
     }
     EXPECT_TRUE(view.items().empty());
+}
+
+TEST_F(OutputViewTest, DefaultRunnersAreTheProgramsOwn)
+{
+    ASSERT_TRUE(WriteAppProfileInt("Application", "DataCheck", 0));
+    view.setRunners(defaultAnalysisRunners());
+    CBXRCalc calc;
+    buildCleanDataSet(calc);
+    attach(calc);
+    struct Case
+    {
+        int id;
+        bool bound;
+    };
+    const Case cases[] = {
+        {IdmCalcFundamental, true}, {IdmCalcAverage, true}, {IdmCalcCorrelation, true},
+        {IdmCalcFrequency, true}, {IdmCalcCrossTabulation, true}, {IdmWtpFreeCard, true},
+        {IdmCalcOls, true}, {IdmCalcTobit, true}, {IdmCalcChi2Test, false},
+        {IdmPopRevise, false}, {IdmPopTotal, false}, {IdmCompareMeans, false},
+        {IdmResultReport, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        CommandState state;
+        view.onUpdateCommand(c.id, state);
+        EXPECT_EQ(state.enabled, c.bound);
+    }
+    // The basic data report through the command: its dialog, then its sheet.
+    ScriptedDialogService dialogs;
+    dialogs.pressOk(IddFundamentalConfirm);
+    view.onCommand(IdmCalcFundamental);
+    ASSERT_EQ(view.items(), (std::vector<OutputListItem>{{"基本統計-基礎データ", 1}}));
+    CBXROutput direct;
+    CalcFundamental(calc, direct, 1);
+    WorkbookControl reference;
+    int maxRow = 0;
+    for (int i = 0; i < direct.GetObjectCount(); ++i)
+        direct.GetAt(i)->Put(reference, 0, maxRow);
+    ASSERT_GT(reference.LastUsedRow(), 5);
+    EXPECT_EQ(book.LastUsedRow(), reference.LastUsedRow());
+    for (int r = 1; r <= reference.LastUsedRow(); ++r)
+        for (int col = 1; col <= reference.LastUsedColumn(); ++col)
+            EXPECT_EQ(book.CellText(r, col), reference.CellText(r, col)) << r << "," << col;
 }
 
 TEST_F(OutputViewTest, EditPrintAndForwardedCommands)
