@@ -61,8 +61,8 @@ void COutputView::RecalcLayout()
         return;
     const QRect listRect = list()->geometry();
     m_layoutColumnWidth = list()->columnWidth0();
-    const OutputViewLayout l = layoutOutputView(width(), height(), listRect.left(), listRect.top(),
-                                                m_layoutColumnWidth);
+    const OutputViewLayout l
+        = layoutOutputView(width(), height(), listRect.left(), listRect.top(), m_layoutColumnWidth);
     list()->setGeometry(l.listLeft, l.listTop, l.listWidth, l.listHeight);
     book()->setGeometry(l.bookLeft, l.bookTop, l.bookWidth, l.bookHeight);
 }
@@ -129,5 +129,6 @@ void COutputView::acceptViewLeave()
 
 void COutputView::postCommand(int id)
 {
-    QMetaObject::invokeMethod(this, [this, id] { emit commandPosted(id); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, id] { emit commandPosted(id); }, Qt::QueuedConnection);
 }

@@ -21,9 +21,9 @@ TEST_F(OutputViewTest, OutputsOfOneTitleGetSuffixedSheetsAndEqualItems)
         show("基本統計-相関係数");
     EXPECT_EQ(sheetTitles(), (std::vector<std::string>{"基本統計-相関係数", "基本統計-相関係数$1$",
                                                        "基本統計-相関係数$2$"}));
-    EXPECT_EQ(view.items(), (std::vector<OutputListItem>{{"基本統計-相関係数", 1},
-                                                         {"基本統計-相関係数", 2},
-                                                         {"基本統計-相関係数", 3}}));
+    EXPECT_EQ(view.items(),
+              (std::vector<OutputListItem>{
+                  {"基本統計-相関係数", 1}, {"基本統計-相関係数", 2}, {"基本統計-相関係数", 3}}));
     // The newest is current and shown.
     EXPECT_EQ(view.currentItem(), 2);
     EXPECT_EQ(book.CurrentSheet(), 3);
@@ -130,8 +130,10 @@ TEST_F(OutputViewTest, AfterAClearTheNextOutputFillsSheetOne)
     };
     const Case cases[] = {
         {"hint 1", [this] { view.OnUpdate(1); }},
-        {"new workbook", [this] {
-             messages.expect(MessageKind::YesNoCancel, IDNO, "出力ウインドウの内容を保存しますか？");
+        {"new workbook",
+         [this] {
+             messages.expect(MessageKind::YesNoCancel, IDNO,
+                             "出力ウインドウの内容を保存しますか？");
              view.onCommand(IdmOutputNew);
          }},
     };
@@ -181,8 +183,9 @@ TEST_F(OutputViewTest, DataCheckRunsBeforeCheckedAnalysesWhenAsked)
         view.onCommand(IdmCalcCorrelation);
         EXPECT_EQ(log.calls, c.calls);
         EXPECT_EQ(sheetTitles(), c.sheets);
-        EXPECT_EQ(status.texts, c.dataCheck ? (std::vector<std::string>{"データセット検査中...", ""})
-                                            : std::vector<std::string>{});
+        EXPECT_EQ(status.texts, c.dataCheck
+                                    ? (std::vector<std::string>{"データセット検査中...", ""})
+                                    : std::vector<std::string>{});
         view.OnUpdate(1);
         view.OnUpdate(0, nullptr);
     }
@@ -272,13 +275,29 @@ TEST_F(OutputViewTest, CommandsAreEnabledByTheAnswerFormat)
         char rule;
     };
     const Rule rules[] = {
-        {IdmCalcFundamental, 'a'}, {IdmCalcAverage, 'a'}, {IdmCalcCorrelation, 'a'},
-        {IdmCalcFrequency, 'a'}, {IdmCalcCrossTabulation, 'a'}, {IdmCalcChi2Test, 'a'},
-        {IdmWtpFreeCard, 'f'}, {IdmWtpTurnbull, 'b'}, {IdmWtpWeibull, 'b'}, {IdmWtpLogistic, 'b'},
-        {IdmCalcOls, 'a'}, {IdmCalcTobit, 'a'}, {IdmAttributeWeibull, 'b'},
-        {IdmAttributeLogistic, 'b'}, {IdmCalcLogit, 'b'}, {IdmPopRevise, 'a'}, {IdmPopTotal, 'a'},
-        {IdmTimeSeries, 't'}, {IdmCompareMeans, 'a'}, {IdmCompareMannWhitney, 'a'},
-        {IdmCompareLikelihoodRatio, 'a'}, {IdmCompareTurnbull, 'a'}, {IdmResultReport, 'a'},
+        {IdmCalcFundamental, 'a'},
+        {IdmCalcAverage, 'a'},
+        {IdmCalcCorrelation, 'a'},
+        {IdmCalcFrequency, 'a'},
+        {IdmCalcCrossTabulation, 'a'},
+        {IdmCalcChi2Test, 'a'},
+        {IdmWtpFreeCard, 'f'},
+        {IdmWtpTurnbull, 'b'},
+        {IdmWtpWeibull, 'b'},
+        {IdmWtpLogistic, 'b'},
+        {IdmCalcOls, 'a'},
+        {IdmCalcTobit, 'a'},
+        {IdmAttributeWeibull, 'b'},
+        {IdmAttributeLogistic, 'b'},
+        {IdmCalcLogit, 'b'},
+        {IdmPopRevise, 'a'},
+        {IdmPopTotal, 'a'},
+        {IdmTimeSeries, 't'},
+        {IdmCompareMeans, 'a'},
+        {IdmCompareMannWhitney, 'a'},
+        {IdmCompareLikelihoodRatio, 'a'},
+        {IdmCompareTurnbull, 'a'},
+        {IdmResultReport, 'a'},
     };
     struct Case
     {
@@ -352,10 +371,10 @@ TEST_F(OutputViewTest, DefaultRunnersAreTheProgramsOwn)
         bool bound;
     };
     const Case cases[] = {
-        {IdmCalcFundamental, true}, {IdmCalcAverage, true}, {IdmCalcCorrelation, true},
-        {IdmCalcFrequency, true}, {IdmCalcCrossTabulation, true}, {IdmWtpFreeCard, true},
-        {IdmCalcOls, true}, {IdmCalcTobit, true}, {IdmCalcChi2Test, false},
-        {IdmPopRevise, false}, {IdmPopTotal, false}, {IdmCompareMeans, false},
+        {IdmCalcFundamental, true}, {IdmCalcAverage, true},         {IdmCalcCorrelation, true},
+        {IdmCalcFrequency, true},   {IdmCalcCrossTabulation, true}, {IdmWtpFreeCard, true},
+        {IdmCalcOls, true},         {IdmCalcTobit, true},           {IdmCalcChi2Test, false},
+        {IdmPopRevise, false},      {IdmPopTotal, false},           {IdmCompareMeans, false},
         {IdmResultReport, false},
     };
     for (const Case &c : cases) {
@@ -391,9 +410,13 @@ TEST_F(OutputViewTest, EditPrintAndForwardedCommands)
         const char *text;
     };
     const Update updates[] = {
-        {IdmPrint, true, "ワークシート印刷(&P)..."}, {IdFilePrint, true, "ワークシート印刷(&P)..."},
-        {IdmPrinterSetup, true, "ページ設定(&R)..."}, {IdEditCopy, true, ""},
-        {IdEditCut, true, ""}, {IdEditPaste, false, ""}, {IdEditUndo, false, ""},
+        {IdmPrint, true, "ワークシート印刷(&P)..."},
+        {IdFilePrint, true, "ワークシート印刷(&P)..."},
+        {IdmPrinterSetup, true, "ページ設定(&R)..."},
+        {IdEditCopy, true, ""},
+        {IdEditCut, true, ""},
+        {IdEditPaste, false, ""},
+        {IdEditUndo, false, ""},
         {IdmOutputSave, false, ""},
     };
     for (const Update &u : updates) {
