@@ -20,7 +20,6 @@ COutputView::COutputView(QWidget *parent, AnalysisRunners runners)
     m_core->setNameEquality([](const std::string &a, const std::string &b) {
         return QString::localeAwareCompare(toQString(a), toQString(b)) == 0;
     });
-    list()->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(list(), &CSingleListCtrl::itemSelectionChanged, this, [this](int index, bool selected) {
         if (!m_syncingList)
             m_core->itemSelectionChanged(index, selected);
