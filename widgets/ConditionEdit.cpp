@@ -289,8 +289,8 @@ void CConditionEdit::focusOutEvent(QFocusEvent *event)
     QWidget *gainer = QApplication::focusWidget();
     const Qt::FocusReason reason = event->reason();
     const bool checked = !g_reentry && gainer != nullptr && gainer->window() == window()
-                         && reason != Qt::PopupFocusReason
-                         && reason != Qt::ActiveWindowFocusReason && IsCheckedTarget(gainer);
+                         && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
+                         && IsCheckedTarget(gainer);
     if (!checked || CheckLeave(ControlOf(gainer)))
         emit focusLeft();
 }

@@ -179,7 +179,8 @@ TEST(UiFiles, EveryTemplateIsConsistent)
             for (const QString &text : textsOf(w)) {
                 EXPECT_EQ(utf8(missingGlyphs(w, text)), "") << "in " << utf8(text);
             }
-            if (auto *label = qobject_cast<QLabel *>(w); label != nullptr && hasMnemonic(label->text())) {
+            if (auto *label = qobject_cast<QLabel *>(w);
+                label != nullptr && hasMnemonic(label->text())) {
                 EXPECT_NE(label->buddy(), nullptr) << "a mnemonic without a buddy";
             }
         }
