@@ -154,3 +154,14 @@ TEST_F(EntryInput, KeystrokeRulesByMode)
     QGuiApplication::clipboard()->setText(QStringLiteral("123"));
     EXPECT_TRUE(count->CanPaste());
 }
+
+TEST_F(EntryInput, LimitedComboSurvivesLosingAndRegainingItsEditLine)
+{
+    CComboBoxPlus *combo = dialog->ui.id2015;
+    combo->setEditable(false);
+    typeText(combo, QStringLiteral("x"));
+    combo->setEditable(true);
+    combo->setEditText(QString());
+    typeText(combo, q("あいうえおかきくけこさ"));
+    EXPECT_EQ(combo->currentText(), q("あいうえおかきくけこ"));
+}
