@@ -39,6 +39,8 @@ CConditionEdit::CConditionEdit(QWidget *parent)
 {
     FocusVeto::ensureInstalled();
     LimitText(m_cond.maxLength);
+    // A refusal was about the text as it stood; once it changes, clicks act again.
+    connect(this, &QLineEdit::textChanged, this, [this] { FocusVeto::clearRefusal(this); });
 }
 
 void CConditionEdit::apply()
