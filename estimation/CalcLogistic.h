@@ -15,7 +15,7 @@ struct CCalcLogistic
     // The defaults below; the upper cut is GetLastBid of the data set (0 without one).
     CCalcLogistic(int flag, CBXRCalc *dataSet, CBXROutput *output);
 
-    int flag;                    // 1 WTP estimation, 0 regression on attributes
+    int flag; // 1 WTP estimation, 0 regression on attributes
     CBXRCalc *dataSet;
     CBXROutput *output;
     double constantInitialValue = 2.0;
@@ -24,9 +24,9 @@ struct CCalcLogistic
     // Initial value per explanatory attribute index; an attribute without an entry starts at 1.0.
     std::map<int, double> attributeInitialValues;
     int iterationLimit = 500;
-    double lowerCut = 0.0;       // 頭きり点
-    double upperCut = 0.0;       // 裾きり点
-    int regressionForm = 0;      // 0 the bid as it is, 1 its natural logarithm; -1 none chosen
+    double lowerCut = 0.0;  // 頭きり点
+    double upperCut = 0.0;  // 裾きり点
+    int regressionForm = 0; // 0 the bid as it is, 1 its natural logarithm; -1 none chosen
     int simpsonIntervals = 25000;
     int constantFlag = 1;
 

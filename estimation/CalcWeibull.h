@@ -14,20 +14,20 @@ struct CCalcWeibull
     // The defaults below; the upper cut is GetLastBid of the data set (0 without one).
     CCalcWeibull(int flag, CBXRCalc *dataSet, CBXROutput *output);
 
-    int flag;                    // 1 WTP estimation, 0 regression on attributes
+    int flag; // 1 WTP estimation, 0 regression on attributes
     CBXRCalc *dataSet;
     CBXROutput *output;
-    int technique = 1;           // 0 definition formula (first library), 1 linearised function
+    int technique = 1; // 0 definition formula (first library), 1 linearised function
     double constantInitialValue = 8.0;
-    double sigmaInitialValue = 2.0;  // the bid coefficient's under technique 1
+    double sigmaInitialValue = 2.0; // the bid coefficient's under technique 1
     // Initial value per explanatory attribute index; an attribute without an entry starts at 1.0.
     std::map<int, double> attributeInitialValues;
     int iterationLimit = 500;
-    double lowerCut = 0.0;       // WTP estimation: 頭きり点
-    double upperCut = 0.0;       // WTP estimation: 裾きり点
-    int sigmaSquaredFlag = 0;    // 1 sigma entered squared; only with technique 0
-    int simpsonIntervals = 25000;  // WTP estimation
-    int constantFlag = 1;        // regression: the model has a constant term; 1 in WTP estimation
+    double lowerCut = 0.0;        // WTP estimation: 頭きり点
+    double upperCut = 0.0;        // WTP estimation: 裾きり点
+    int sigmaSquaredFlag = 0;     // 1 sigma entered squared; only with technique 0
+    int simpsonIntervals = 25000; // WTP estimation
+    int constantFlag = 1;         // regression: the model has a constant term; 1 in WTP estimation
 
     double GetAttributeInitialValue(int attribute) const;
 

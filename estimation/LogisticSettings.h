@@ -17,7 +17,8 @@ struct LogisticWtpSettings : CopyableDialogRecord<LogisticWtpSettings>, CCalcLog
     // singleBoundedFlag starts as whether the data are single-bounded.
     LogisticWtpSettings(CBXRCalc *dataSet, CBXROutput *output, double *result);
 
-    int singleBoundedFlag;   // check box 1227 "一段階二肢選択式(&S)", locked on for single-bounded data
+    int singleBoundedFlag; // check box 1227 "一段階二肢選択式(&S)", locked on for single-bounded
+                           // data
     double *result;
 
     // Whether the model is single-bounded: the data are, or the check is ticked.
@@ -41,7 +42,10 @@ struct LogisticSettings : CopyableDialogRecord<LogisticSettings, SelectAttribute
     // singleBoundedFlag starts as whether the data are single-bounded.
     LogisticSettings(CBXRCalc *dataSet, CBXROutput *output);
 
-    int singleBoundedFlag;   // check box 1227
+    // Both bases hold the same data set.
+    using CCalcLogistic::dataSet;
+
+    int singleBoundedFlag; // check box 1227
 
     int GetBidFlag() const;
     bool IsSelectable(int attribute) const override;

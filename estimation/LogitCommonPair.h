@@ -13,7 +13,8 @@ struct LogitCommonPair
 
     std::uint32_t Pack() const
     {
-        return (static_cast<std::uint32_t>(termB) << 16) | (static_cast<std::uint32_t>(termA) & 0xFFFFu);
+        return (static_cast<std::uint32_t>(termB) << 16)
+               | (static_cast<std::uint32_t>(termA) & 0xFFFFu);
     }
     static LogitCommonPair Unpack(std::uint32_t packed)
     {

@@ -30,10 +30,10 @@ struct LogitSettings : CopyableDialogRecord<LogitSettings>
     double constantInitialValue = 2.0;
     int constantFlag = 1;
     int iterationLimit = 500;
-    std::vector<int> termA;                  // attribute indexes, list order
+    std::vector<int> termA; // attribute indexes, list order
     std::vector<int> termB;
-    std::vector<std::uint32_t> commonPairs;  // LogitCommonPair::Pack values
-    std::vector<int> termAFlags;             // parallel to the three lists, 1: standardise
+    std::vector<std::uint32_t> commonPairs; // LogitCommonPair::Pack values
+    std::vector<int> termAFlags;            // parallel to the three lists, 1: standardise
     std::vector<int> termBFlags;
     std::vector<int> commonFlags;
     // Initial values of term-A and term-B variables by attribute index (one map for both), and

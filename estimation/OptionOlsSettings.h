@@ -12,5 +12,5 @@ struct OptionOlsSettings : CopyableDialogRecord<OptionOlsSettings>
 
     double scale = 0.0;
     int constantFlag = 0;
-    int scaleFixed = 0;    // set by the caller when the explained variable is standardised
+    int scaleFixed = 0; // set by the caller when the explained variable is standardised
 };

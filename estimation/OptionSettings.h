@@ -11,14 +11,14 @@
 // the option dialogs do not beep).
 struct OptionSettings : DialogRecord
 {
-    int sigmaInputMode = 0;        // radio 1210 = 0 as entered, 1212 = 1 entered squared
-    int iterationLimit = 500;      // edit 1208, 1 to 500
-    double bidScale = 0.0;         // edit 1213, at least 1e-6
-    double lowerCut = 0.0;         // edit 1215 (頭きり点), at least 0
-    double upperCut = 1.0;         // edit 1216 (裾きり点), greater than the lower cut
-    int simpsonIntervals = 2;      // edit 1167, even, at least 2
-    int constantFlag = 0;          // check 1214
-    std::string statusText;        // what the status line shows; code page 932
+    int sigmaInputMode = 0;   // radio 1210 = 0 as entered, 1212 = 1 entered squared
+    int iterationLimit = 500; // edit 1208, 1 to 500
+    double bidScale = 0.0;    // edit 1213, at least 1e-6
+    double lowerCut = 0.0;    // edit 1215 (頭きり点), at least 0
+    double upperCut = 1.0;    // edit 1216 (裾きり点), greater than the lower cut
+    int simpsonIntervals = 2; // edit 1167, even, at least 2
+    int constantFlag = 0;     // check 1214
+    std::string statusText;   // what the status line shows; code page 932
 
     // Whether the sub-interval edit is enabled (and so validated).
     virtual bool AreIntervalsEditable() const { return true; }
@@ -27,6 +27,8 @@ struct OptionSettings : DialogRecord
     // (whether or not the cut edits are enabled). The refusal's text goes into statusText and
     // the result is false; on acceptance statusText is emptied and the result is true.
     virtual bool AcceptOk();
+    // The OK handler for runDialog: AcceptOk on the edited record, which must be an OptionSettings.
+    static DialogOkHandler OkHandler();
 };
 
 // "オプション（支払意思額のロジスティック回帰）": the sigma group always off, the bid scale
@@ -35,7 +37,7 @@ struct OptionLogisticSettings : CopyableDialogRecord<OptionLogisticSettings, Opt
 {
     static constexpr unsigned TemplateId = IddOptionLogistic;
 
-    int regressionForm = -1;   // radio 1224 = 0 the bid as it is, 1225 = 1 its logarithm
+    int regressionForm = -1; // radio 1224 = 0 the bid as it is, 1225 = 1 its logarithm
     int bidScaleEnabled = 0;
 };
 

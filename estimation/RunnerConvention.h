@@ -17,10 +17,14 @@ struct RunnerSteps
 {
     // The output's title: the menu group and the analysis joined by a hyphen; code page 932.
     std::string title;
-    // The estimation the dialog's OK runs on the edited record, under the wait cursor; true
-    // closes the dialog, false (the estimation has told the user why) keeps it open. Empty for a
-    // dialog that estimates nothing: the runner reads the record after IDOK.
-    DialogOkHandler estimate;
+    // The dialog's OK handler, run on the edited record under the wait cursor: the estimation
+    // with the dialog's own checks before it, or for a dialog that estimates nothing its checks
+    // alone (least squares' limit). True closes the dialog; false (the user has been told why)
+    // keeps it open. May be empty.
+    DialogOkHandler onOk;
+    // Whether onOk estimates. When it does not (CDlgOls2, CDlgWtpFreeCard), IDOK comes back as
+    // Confirmed and the runner reads the record.
+    bool okEstimates = true;
     // Mode 1's estimation with preset settings, run under the wait cursor; true when it produced
     // the output. Empty for a runner without one (and with the flag 0): the dialog is shown in
     // every mode.
@@ -31,10 +35,10 @@ struct RunnerSteps
 };
 
 enum class RunnerOutcome {
-    NoRecords,    // the data set has no record: the information box, no title, nothing else
-    NotProduced,  // the dialog was cancelled, or the preset estimation failed with no dialog
-    Estimated,    // the preset estimation or the estimation of the dialog's OK succeeded
-    Confirmed,    // the dialog without an estimation closed with IDOK: read the record now
+    NoRecords,   // the data set has no record: the information box, no title, nothing else
+    NotProduced, // the dialog was cancelled, or the preset estimation failed with no dialog
+    Estimated,   // the preset estimation or the estimation of the dialog's OK succeeded
+    Confirmed,   // a dialog that estimates nothing closed with IDOK: read the record now
 };
 
 // Runs one analysis by the convention:
@@ -43,8 +47,8 @@ enum class RunnerOutcome {
 // 2. the output's title;
 // 3. mode 1 with a preset estimation: that estimation; Estimated when it succeeds, else the
 //    dialog below (or NotProduced without one);
-// 4. the dialog of `templateId` on `record` through the dialog service, with steps.estimate as
-//    its OK handler: Estimated (or, without an estimation, Confirmed) on IDOK, NotProduced on
+// 4. the dialog of `templateId` on `record` through the dialog service, with steps.onOk as its
+//    OK handler: Estimated (or, when onOk estimates nothing, Confirmed) on IDOK, NotProduced on
 //    Cancel. The record changes only on IDOK.
 RunnerOutcome RunAnalysis(const CBXRCalc &dataSet, CBXROutput &output, int mode,
                           unsigned templateId, DialogRecord &record, const RunnerSteps &steps);

@@ -19,9 +19,9 @@ struct SelectAttributeSettings : DialogRecord
     {}
 
     CBXRCalc *dataSet;
-    int enableFlag;                      // 0: the subclass's optional control starts disabled
-    std::vector<int> chosenAttributes;   // attribute indexes, chosen-list order
-    std::vector<int> entryFlags;         // one per chosen entry
+    int enableFlag;                    // 0: the subclass's optional control starts disabled
+    std::vector<int> chosenAttributes; // attribute indexes, chosen-list order
+    std::vector<int> entryFlags;       // one per chosen entry
 
     // Whether the attribute is offered at all; every attribute in the base.
     virtual bool IsSelectable(int attribute) const

@@ -9,5 +9,5 @@ struct SelectTechniqueSettings : CopyableDialogRecord<SelectTechniqueSettings>
 {
     static constexpr unsigned TemplateId = IddSelectTechnique;
 
-    int technique = -1;   // -1: none chosen
+    int technique = -1; // -1: none chosen
 };

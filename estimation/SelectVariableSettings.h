@@ -16,10 +16,10 @@ struct SelectVariableSettings : DialogRecord
     {}
 
     CBXRCalc *dataSet;
-    int explained = -1;                   // attribute index; -1 until OK
-    int explainedFlag = 0;                // 1: standardise the explained variable
-    std::vector<int> explanatory;         // attribute indexes in list order
-    std::vector<int> explanatoryFlags;    // parallel, 1: standardise
+    int explained = -1;                // attribute index; -1 until OK
+    int explainedFlag = 0;             // 1: standardise the explained variable
+    std::vector<int> explanatory;      // attribute indexes in list order
+    std::vector<int> explanatoryFlags; // parallel, 1: standardise
 
     // After an attribute moved into a variable list, and after one moved back; nothing in the
     // base.

@@ -20,14 +20,14 @@ struct TobitSettings : CopyableDialogRecord<TobitSettings, SelectVariableSetting
     {}
 
     CBXROutput *output;
-    int initialValueSource = 0;          // 0 from a least-squares fit, 1 set by hand
+    int initialValueSource = 0; // 0 from a least-squares fit, 1 set by hand
     double constantInitialValue = 1.0;
     double sigmaInitialValue = 1.0;
     // Manual initial value per explanatory attribute index (1.0 where none is set).
     std::map<int, double> attributeInitialValues;
-    double bidScale = 1.0;               // calculation scale of the explained variable
+    double bidScale = 1.0; // calculation scale of the explained variable
     int iterationLimit = 500;
-    int sigmaSquaredFlag = 0;            // sigma input method: 0 as entered, 1 squared
+    int sigmaSquaredFlag = 0; // sigma input method: 0 as entered, 1 squared
 
     double GetAttributeInitialValue(int attribute) const;
     // An attribute added to the explanatory list enters the map with 1.0 (replacing an earlier

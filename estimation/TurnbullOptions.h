@@ -10,7 +10,7 @@ struct TurnbullOptions
     std::int32_t lowerMeanFlag = 1;
     std::int32_t middleMeanFlag = 0;
     std::int32_t upperMeanFlag = 0;
-    std::int32_t confidenceIndex = 1;  // 0, 1, 2 for 90, 95, 99 percent
+    std::int32_t confidenceIndex = 1; // 0, 1, 2 for 90, 95, 99 percent
 };
 
 using TurnbullMeanOptions = TurnbullOptions;

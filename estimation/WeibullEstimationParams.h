@@ -8,14 +8,14 @@ class CBXRCalc;
 // reads the same values from the dialog's record (WeibullSettings) instead.
 struct WeibullEstimationParams
 {
-    double lowerCut = 0.0;             // lower bound (頭きり点) of the integration
-    double upperCut = 0.0;             // upper bound (裾きり点)
-    double sigmaInitialValue = 0.0;    // the bid coefficient's under technique 1
+    double lowerCut = 0.0;          // lower bound (頭きり点) of the integration
+    double upperCut = 0.0;          // upper bound (裾きり点)
+    double sigmaInitialValue = 0.0; // the bid coefficient's under technique 1
     double constantInitialValue = 0.0;
     int simpsonIntervals = 0;
-    int technique = 0;                 // 0 definition formula, 1 linearised function
+    int technique = 0; // 0 definition formula, 1 linearised function
     int iterationLimit = 0;
-    int sigmaSquaredFlag = 0;          // 1: sigma is entered squared
+    int sigmaSquaredFlag = 0; // 1: sigma is entered squared
 };
 
 // The automatic mode's record: technique 1, constant 8.0, sigma 2.0, 500 iterations, lower cut

@@ -24,12 +24,16 @@ struct WeibullWtpSettings : CopyableDialogRecord<WeibullWtpSettings>, CCalcWeibu
 // Regression on attributes (template 1293), flag 0: the chosen attributes with their
 // standardise flags (entryFlags). Only the data set's own attributes are offered, not those the
 // answer format made. The estimation reads this record itself.
-struct WeibullSettings : CopyableDialogRecord<WeibullSettings, SelectAttributeSettings>, CCalcWeibull
+struct WeibullSettings : CopyableDialogRecord<WeibullSettings, SelectAttributeSettings>,
+                         CCalcWeibull
 {
     static constexpr unsigned TemplateId = IddWeibull;
     static constexpr int ChosenLimit = 21;
 
     WeibullSettings(CBXRCalc *dataSet, CBXROutput *output);
+
+    // Both bases hold the same data set.
+    using CCalcWeibull::dataSet;
 
     bool IsSelectable(int attribute) const override;
     // More than 21 chosen attributes: the limit's warning and false.

@@ -23,13 +23,13 @@ struct WtpTurnbullSettings : CopyableDialogRecord<WtpTurnbullSettings>
         , result(resultPair)
     {}
 
-    int upperMeanFlag = 0;    // check 1189
-    int middleMeanFlag = 0;   // check 1191
-    int lowerMeanFlag = 1;    // check 1192
-    int confidenceIndex = 1;  // combo 1187: 0, 1, 2 for 90, 95, 99 percent
+    int upperMeanFlag = 0;   // check 1189
+    int middleMeanFlag = 0;  // check 1191
+    int lowerMeanFlag = 1;   // check 1192
+    int confidenceIndex = 1; // combo 1187: 0, 1, 2 for 90, 95, 99 percent
     CBXRCalc *dataSet;
     CBXROutput *output;
-    int mode;                 // 0 interactive, 1 or 2 from the result report
+    int mode; // 0 interactive, 1 or 2 from the result report
     double *result;
 
     // Whether exactly one mean may be chosen (mode not 0).

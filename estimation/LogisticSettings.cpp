@@ -1,0 +1,98 @@
+#include "estimation/LogisticSettings.h"
+
+#include "dataset/BXRCalc.h"
+#include "estimation/ChosenVariableLimit.h"
+
+namespace {
+
+bool isSingleBoundedData(const CBXRCalc *calc)
+{
+    return calc != nullptr && calc->GetWtpType() == 2;
+}
+
+} // namespace
+
+LogisticWtpSettings::LogisticWtpSettings(CBXRCalc *calc, CBXROutput *out, double *resultPair)
+    : CCalcLogistic(1, calc, out)
+    , singleBoundedFlag(isSingleBoundedData(calc) ? 1 : 0)
+    , result(resultPair)
+{}
+
+int LogisticWtpSettings::GetBidFlag() const
+{
+    return isSingleBoundedData(dataSet) || singleBoundedFlag == 1 ? 1 : 0;
+}
+
+LogisticEstimationParams LogisticWtpSettings::BuildEstimationParams() const
+{
+    LogisticEstimationParams params;
+    params.constantInitialValue = constantInitialValue;
+    params.bidInitialValue = bidInitialValue;
+    params.bidScale = bidScale;
+    params.iterationLimit = iterationLimit;
+    params.lowerCut = lowerCut;
+    params.upperCut = upperCut;
+    params.simpsonIntervals = simpsonIntervals;
+    params.singleBoundedFlag = singleBoundedFlag == 1 ? 1 : 0;
+    params.logFlag = regressionForm == 1 ? 1 : 0;
+    params.constantFlag = 1;
+    return params;
+}
+
+LogisticSettings::LogisticSettings(CBXRCalc *calc, CBXROutput *out)
+    : CopyableDialogRecord(calc, 0)
+    , CCalcLogistic(0, calc, out)
+    , singleBoundedFlag(isSingleBoundedData(calc) ? 1 : 0)
+{}
+
+int LogisticSettings::GetBidFlag() const
+{
+    return isSingleBoundedData(dataSet) || singleBoundedFlag == 1 ? 1 : 0;
+}
+
+bool LogisticSettings::IsSelectable(int attribute) const
+{
+    if (dataSet == nullptr)
+        return true;
+    if (attribute == dataSet->FindWtpResponseAttribute(1))
+        return false;
+    if (!isSingleBoundedData(dataSet) && attribute == dataSet->FindWtpAnswerAttribute(1))
+        return false;
+    if (dataSet->GetWtpType() == 3
+        && (attribute == dataSet->FindWtpAnswerAttribute(2)
+            || attribute == dataSet->FindWtpResponseAttribute(2)))
+        return false;
+    return true;
+}
+
+int LogisticSettings::GetChosenLimit() const
+{
+    return GetBidFlag() != 0 ? SingleBoundedLimit : DoubleBoundedLimit;
+}
+
+bool LogisticSettings::CheckChosenLimit() const
+{
+    return CheckChosenVariableLimit(chosenAttributes.size(), GetChosenLimit());
+}
+
+LogisticEstimationParams LogisticSettings::BuildEstimationParams() const
+{
+    LogisticEstimationParams params;
+    params.constantInitialValue = constantInitialValue;
+    params.bidInitialValue = bidInitialValue;
+    params.bidScale = bidScale;
+    params.iterationLimit = iterationLimit;
+    params.lowerCut = -1.0;
+    params.upperCut = -1.0;
+    params.simpsonIntervals = -1;
+    params.singleBoundedFlag = singleBoundedFlag == 1 ? 1 : 0;
+    params.logFlag = 0;
+    params.constantFlag = constantFlag;
+    for (std::size_t i = 0; i < chosenAttributes.size(); ++i) {
+        const int attribute = chosenAttributes[i];
+        params.explanatoryAttributes.push_back(attribute);
+        params.standardizeFlags.push_back(i < entryFlags.size() && entryFlags[i] == 1 ? 1 : 0);
+        params.explanatoryInitialValues.push_back(GetAttributeInitialValue(attribute));
+    }
+    return params;
+}
