@@ -5,9 +5,12 @@
 #include "estimation/EstimationOutput.h"
 #include "estimation/LibraryDataMatrix.h"
 #include "estimation/LibraryGateway.h"
+#include "estimation/Ols2Settings.h"
 #include "estimation/RegressionVariableStats.h"
 #include "estimation/RegressionVariables.h"
+#include "estimation/RunnerConvention.h"
 #include "output/BXROutput.h"
+#include "platform/core/WaitCursor.h"
 
 #include <memory>
 
@@ -159,4 +162,34 @@ void WriteOlsReport(const CBXRCalc &calc, CBXROutput &output, const RegressionVa
     row += 2;
     if (constant)
         writeVariance(output, row, results);
+}
+
+void CalcOls(CBXRCalc &calc, CBXROutput &output)
+{
+    Ols2Settings settings(&calc);
+    RunnerSteps steps;
+    steps.title = "属性との回帰-重回帰分析";
+    steps.onOk = [](DialogRecord &record) {
+        auto *edited = dynamic_cast<Ols2Settings *>(&record);
+        return edited != nullptr && edited->AcceptOk();
+    };
+    steps.okEstimates = false;
+    if (RunAnalysis(calc, output, 0, Ols2Settings::TemplateId, settings, steps)
+        != RunnerOutcome::Confirmed)
+        return;
+
+    const CWaitCursor wait;
+    const RegressionVariables variables
+        = MakeRegressionVariables(settings.explained, settings.explainedFlag, settings.explanatory,
+                                  settings.explanatoryFlags);
+    std::vector<std::vector<double>> values;
+    CollectRegressionValues(calc, variables.attributes, values);
+    if (!StandardizeChosenVariables(calc, variables.attributes, variables.flags, values))
+        return;
+    const bool constant = settings.constantFlag != 0;
+    std::vector<double> results(LeastSquaresResultCells, 0.0);
+    if (!CallOlsKernel(values, results, constant, settings.scale))
+        return;
+    values.clear();
+    WriteOlsReport(calc, output, variables, values, results, constant, settings.scale);
 }

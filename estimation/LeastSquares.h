@@ -9,6 +9,14 @@ struct RegressionVariables;
 // Ordinary least squares of one attribute on up to 24 others ("属性との回帰-重回帰分析"),
 // computed by the least-squares library, and its result sheet.
 
+// The runner of the output view: a data set without records gets the information box; otherwise
+// the output is titled, the least-squares dialog (template 1286) runs and after its OK the fit
+// is computed on the chosen variables (flagged ones standardised, on copies of the values) and
+// the sheet written. Nothing is written when the dialog is cancelled or the fit fails (the user
+// has been told why: a standardised variable whose values are all equal, or CallOlsKernel's
+// boxes).
+void CalcOls(CBXRCalc &calc, CBXROutput &output);
+
 // Cells of the least-squares library's results.
 constexpr int LeastSquaresResultCells = 201;
 

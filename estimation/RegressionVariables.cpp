@@ -2,12 +2,14 @@
 
 #include "common/AppServices.h"
 #include "dataset/BXRCalc.h"
+#include "estimation/ChosenVariableLimit.h"
 #include "estimation/EstimationOutput.h"
 #include "estimation/LibraryDataMatrix.h"
 #include "res/StringTable.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 RegressionVariables MakeRegressionVariables(int explained, int explainedFlag,
                                             const std::vector<int> &explanatory,
@@ -77,12 +79,14 @@ void ShowCannotStandardize(const std::string &attributeName)
 bool FillRegressionValues(LibraryDataMatrix &matrix, const std::vector<std::vector<double>> &values,
                           bool constant)
 {
-    if (!values.empty() && values.size() - 1 <= static_cast<std::size_t>(RegressionExplanatoryLimit)
+    const std::size_t k = values.empty() ? 0 : values.size() - 1;
+    if (!CheckChosenVariableLimit(k, RegressionExplanatoryLimit))
+        return false;
+    if (!values.empty()
         && FillRegressionMatrix(matrix, values[0], {values.begin() + 1, values.end()}, constant))
         return true;
-    ShowWarning(std::string("選択可能な属性は") + std::to_string(RegressionExplanatoryLimit)
-                + "種類までです。");
-    return false;
+    // Arrays the matrix cannot take: refused as the dialogs refuse too many variables.
+    return CheckChosenVariableLimit(SIZE_MAX, RegressionExplanatoryLimit);
 }
 
 std::string CoefficientName(const CPersonalAttribute &attribute)

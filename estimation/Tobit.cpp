@@ -199,7 +199,7 @@ void RunTobit(CBXRCalc &calc, CBXROutput &output)
     TobitSettings settings(&calc, &output);
     RunnerSteps steps;
     steps.title = "属性との回帰-トビットモデル";
-    steps.estimate = [&calc, &output](DialogRecord &record) {
+    steps.onOk = [&calc, &output](DialogRecord &record) {
         const auto *edited = dynamic_cast<const TobitSettings *>(&record);
         return edited != nullptr && edited->CheckExplanatoryLimit()
                && EstimateTobit(calc, output, *edited);

@@ -181,7 +181,7 @@ int RunTurnbull(CBXRCalc &calc, CBXROutput &output, int mode, double *out)
     WtpTurnbullSettings settings(&calc, &output, mode, out);
     RunnerSteps steps;
     steps.title = "支払意思額推定-ターンブル法";
-    steps.estimate = [&calc, &output](DialogRecord &record) {
+    steps.onOk = [&calc, &output](DialogRecord &record) {
         const auto *edited = dynamic_cast<const WtpTurnbullSettings *>(&record);
         return edited != nullptr
                && EstimateTurnbull(calc, output, edited->GetOptions(), edited->result);
