@@ -3,6 +3,7 @@
 #include "dataset/BXRCalc.h"
 #include "dataset/WtpDouble.h"
 #include "dataset/WtpSingle.h"
+#include "estimation/LibraryGateway.h"
 #include "estimation/LogisticEstimationParams.h"
 #include "estimation/LogitCommonPair.h"
 #include "estimation/LogitSettings.h"
@@ -18,7 +19,10 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <sstream>
+
+#include <stdlib.h>
 
 namespace {
 
@@ -318,4 +322,65 @@ std::string compareWithGolden(const std::string &sheet, const std::string &golde
         ++shown;
     }
     return out.str();
+}
+
+void buildSyntheticDataSet(CBXRCalc &calc, int format, int records, int attributes,
+                           unsigned seed)
+{
+    std::uint64_t state = 0x9E3779B97F4A7C15ull ^ seed;
+    const auto uniform = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return (static_cast<double>(state >> 11) + 0.5) * (1.0 / 9007199254740992.0);
+    };
+    const auto normal = [&uniform] {
+        return std::sqrt(-2.0 * std::log(uniform())) * std::cos(6.283185307179586 * uniform());
+    };
+    DichotomousCase c;
+    c.format = format;
+    c.bids = {1000, 2000, 3000, 4000};
+    c.accepted = {2000, 4000, 6000, 8000};
+    c.refused = {500, 1000, 1500, 2000};
+    for (int a = 0; a < attributes; ++a)
+        c.attributes.emplace_back("x" + std::to_string(a + 1), std::string());
+    for (int r = 0; r < records; ++r) {
+        std::vector<double> xs;
+        double shift = 0.0;
+        for (int a = 0; a < attributes; ++a) {
+            xs.push_back(std::round(normal() * 1000.0) / 1000.0);
+            shift += 100.0 * ((a % 3) - 1) * xs.back();
+        }
+        const double u = uniform();
+        const double wtp = 2500.0 + shift + 900.0 * std::log(u / (1.0 - u));
+        const auto bidIndex = static_cast<std::size_t>(uniform() * 4.0) % 4;
+        const double first = c.bids[bidIndex];
+        std::vector<double> record{first, wtp > first ? 1.0 : 2.0};
+        if (format == CBXRCalc::WtpDouble) {
+            const double second = wtp > first ? c.accepted[bidIndex] : c.refused[bidIndex];
+            record.push_back(second);
+            record.push_back(wtp > second ? 1.0 : 2.0);
+        }
+        record.insert(record.end(), xs.begin(), xs.end());
+        c.records.push_back(record);
+    }
+    buildDataSet(c, calc);
+}
+
+FakeMeanLibraries::FakeMeanLibraries(const std::string &folder, int status)
+{
+    namespace fs = std::filesystem;
+    const fs::path program = LibraryFolder();
+    fs::create_directories(folder);
+    for (const char *fit : {"BxrLogit", "BxrWeibull1", "BxrWeibull2"})
+        fs::create_symlink(program / (std::string(fit) + ".so"),
+                           fs::path(folder) / (std::string(fit) + ".so"));
+    for (const char *mean : {"BxrLogisticWtp", "BxrWeibullWtp"})
+        fs::create_symlink(program / "FakeMeanLibrary.so",
+                           fs::path(folder) / (std::string(mean) + ".so"));
+    ::setenv("BXR_FAKE_MEAN_STATUS", std::to_string(status).c_str(), 1);
+    m_scope = std::make_unique<ScopedLibraryFolder>(folder);
+}
+
+FakeMeanLibraries::~FakeMeanLibraries()
+{
+    ::unsetenv("BXR_FAKE_MEAN_STATUS");
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "estimation/LibraryGateway.h"
+
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,28 @@ LogisticEstimationParams logisticParams(const DichotomousCase &c);
 WeibullEstimationParams weibullParams(const DichotomousCase &c);
 void fillWeibullSettings(const DichotomousCase &c, WeibullSettings &settings);
 void fillLogitSettings(const DichotomousCase &c, LogitSettings &settings);
+
+// A synthetic dichotomous-choice data set (fixed generator): `records` records of the format (2
+// or 3) with bids 1000, 2000, 3000, 4000 (second bids twice and half the first), `attributes`
+// quantity attributes "x1", "x2", ... of standard normal values that shift each respondent's
+// WTP a little, and answers from a logistic WTP around 2500.
+void buildSyntheticDataSet(CBXRCalc &calc, int format, int records, int attributes,
+                           unsigned seed = 1);
+
+// A library folder in which the fits are the program's own libraries and both mean libraries
+// are FakeMeanLibrary.so, which answers the status in BXR_FAKE_MEAN_STATUS with a mean of
+// +infinity for 1 and 2 (and finite figures for 0). Lives while the object does.
+class FakeMeanLibraries
+{
+public:
+    FakeMeanLibraries(const std::string &folder, int status);
+    ~FakeMeanLibraries();
+    FakeMeanLibraries(const FakeMeanLibraries &) = delete;
+    FakeMeanLibraries &operator=(const FakeMeanLibraries &) = delete;
+
+private:
+    std::unique_ptr<ScopedLibraryFolder> m_scope;
+};
 
 // Compares a result sheet (resultSheetText, code page 932) with a golden sheet (UTF-8): lines
 // must match byte for byte except that a golden number written ~<value>|<tolerance> matches a
