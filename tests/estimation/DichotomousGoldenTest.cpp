@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace {
 
 // Runs the case's estimation into output; true when it reported success.
@@ -38,6 +40,22 @@ bool runCase(const DichotomousCase &c, const CBXRCalc &calc, CBXROutput &output,
     LogitSettings settings(const_cast<CBXRCalc *>(&calc), &output);
     fillLogitSettings(c, settings);
     return EstimateLogit(calc, settings, output);
+}
+
+// The first number of a key in the case's R reference file.
+double referenceNumber(const std::string &name, const std::string &key)
+{
+    std::istringstream in(readTextFile(dichotomousCaseFolder() + "/" + name + ".ref"));
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string k;
+        double v = 0.0;
+        if (fields >> k >> v && k == key)
+            return v;
+    }
+    ADD_FAILURE() << "no " << key << " in " << name;
+    return 0.0;
 }
 
 const char *graphTitle(const DichotomousCase &c)
@@ -72,7 +90,7 @@ TEST(DichotomousGolden, SheetsFollowTheRulesWithRsNumbers)
         if (wtp) {
             EXPECT_EQ(output.GetBitmapAt(0)->GetName(), graphTitle(c));
             // The mean travels on; the spread is never written.
-            EXPECT_GT(out[0], 0.0);
+            EXPECT_NEAR(out[0] / referenceNumber(name, "mean"), 1.0, 1e-6);
             EXPECT_EQ(out[1], -1.0);
         }
     }
