@@ -415,6 +415,42 @@ def explanatory_statistics(s, row, names, arrays, pooled, flags):
     return row + k + 3
 
 
+def range_rows(s, R, case, continuation):
+    """The unit, the cuts and the note on significant digits under the representative values;
+    returns the row after the note."""
+    s.text(2, R, '単位：')
+    if case.unit:
+        s.text(3, R, case.unit)
+    R += 1
+    lower, upper = case.num('lower'), case.num('upper')
+    s.text(2, R, '頭きり点：')
+    s.text(3, R, format_number(lower), 2)
+    R += 1
+    s.text(2, R, '裾きり点：')
+    s.text(3, R, format_number(upper), 2)
+    R += 1
+    if upper == case.last_bid():
+        s.text(2, R, '注意：裾きり点は最大提示額です。')
+        R += 1
+        s.text(2, R, continuation)
+    else:
+        s.text(2, R, '注意：有効数字は２桁程度です。')
+    return R + 1
+
+
+def model_rows(s, R, model):
+    """Summary rows (label, value, tolerance; None an integer, 0 an exact number) with the label
+    at column 2 and the value at column 4; returns the row after the last."""
+    for label, value, tol in model:
+        s.text(2, R, label)
+        if tol is None:
+            s.int(4, R, value)
+        else:
+            s.double(4, R, value, '0.00', tol or None)
+        R += 1
+    return R
+
+
 # ---------------------------------------------------------------------------------------------
 # Logistic WTP sheet and logistic regression sheet.
 
@@ -525,25 +561,7 @@ def logistic_wtp(case, ref):
         R += 1
     s.border(R, 2, 3, 1)
     R += 1
-    s.text(2, R, '単位：')
-    if case.unit:
-        s.text(3, R, case.unit)
-    R += 1
-    lower, upper = case.num('lower'), case.num('upper')
-    s.text(2, R, '頭きり点：')
-    s.text(3, R, format_number(lower), 2)
-    R += 1
-    s.text(2, R, '裾きり点：')
-    s.text(3, R, format_number(upper), 2)
-    R += 1
-    if upper == case.last_bid():
-        s.text(2, R, '注意：裾きり点は最大提示額です。')
-        R += 1
-        s.text(2, R, '　　　有効数字は２桁程度です。')
-        R += 1
-    else:
-        s.text(2, R, '注意：有効数字は２桁程度です。')
-        R += 1
+    R = range_rows(s, R, case, '　　　有効数字は２桁程度です。')
     if log:
         s.text(2, R, '注意：提示額の対数をとっています。')
     return s
@@ -612,13 +630,7 @@ def logistic_regression(case, ref):
     if single:
         model += [('的中率', ref['hitrate'][0], DATA), ('尤度比', ref['lrindex'][0], LIKELIHOOD),
                   ('尤度比(自由度修正)', ref['lradjusted'][0], LIKELIHOOD)]
-    for label, value, tol in model:
-        s.text(2, R, label)
-        if tol is None:
-            s.int(4, R, value)
-        else:
-            s.double(4, R, value, '0.00', tol or None)
-        R += 1
+    R = model_rows(s, R, model)
     s.border(R, 2, 3, 1)
     if single_on_double:
         R += 1
@@ -756,23 +768,7 @@ def weibull(case, ref):
         R += 1
     s.border(R, 2, 3, 1)
     R += 1
-    s.text(2, R, '単位：')
-    if case.unit:
-        s.text(3, R, case.unit)
-    R += 1
-    lower, upper = case.num('lower'), case.num('upper')
-    s.text(2, R, '頭きり点：')
-    s.text(3, R, format_number(lower), 2)
-    R += 1
-    s.text(2, R, '裾きり点：')
-    s.text(3, R, format_number(upper), 2)
-    R += 1
-    if upper == case.last_bid():
-        s.text(2, R, '注意：裾きり点は最大提示額です。')
-        R += 1
-        s.text(2, R, '　　　　有効数字は２桁程度です。')
-    else:
-        s.text(2, R, '注意：有効数字は２桁程度です。')
+    range_rows(s, R, case, '　　　　有効数字は２桁程度です。')
     return s
 
 
@@ -902,13 +898,7 @@ def logit(case, ref):
     if not db:
         model += [('的中率', ref['hitrate'][0], DATA), ('尤度比', ref['lrindex'][0], LIKELIHOOD),
                   ('尤度比(自由度修正)', ref['lradjusted'][0], LIKELIHOOD)]
-    for label, value, tol in model:
-        s.text(2, R, label)
-        if tol is None:
-            s.int(4, R, value)
-        else:
-            s.double(4, R, value, '0.00', tol or None)
-        R += 1
+    R = model_rows(s, R, model)
     s.border(R, 2, 3, 1)
     R += 1
     if db:
