@@ -10,6 +10,23 @@ bool isSingleBoundedData(const CBXRCalc *calc)
     return calc != nullptr && calc->GetWtpType() == 2;
 }
 
+int bidFlagOf(const CBXRCalc *calc, int singleBoundedFlag)
+{
+    return isSingleBoundedData(calc) || singleBoundedFlag == 1 ? 1 : 0;
+}
+
+// What both dialogs take from the settings alike.
+LogisticEstimationParams startParams(const CCalcLogistic &settings, int singleBoundedFlag)
+{
+    LogisticEstimationParams params;
+    params.constantInitialValue = settings.constantInitialValue;
+    params.bidInitialValue = settings.bidInitialValue;
+    params.bidScale = settings.bidScale;
+    params.iterationLimit = settings.iterationLimit;
+    params.singleBoundedFlag = singleBoundedFlag == 1 ? 1 : 0;
+    return params;
+}
+
 } // namespace
 
 LogisticWtpSettings::LogisticWtpSettings(CBXRCalc *calc, CBXROutput *out, double *resultPair)
@@ -20,20 +37,15 @@ LogisticWtpSettings::LogisticWtpSettings(CBXRCalc *calc, CBXROutput *out, double
 
 int LogisticWtpSettings::GetBidFlag() const
 {
-    return isSingleBoundedData(dataSet) || singleBoundedFlag == 1 ? 1 : 0;
+    return bidFlagOf(dataSet, singleBoundedFlag);
 }
 
 LogisticEstimationParams LogisticWtpSettings::BuildEstimationParams() const
 {
-    LogisticEstimationParams params;
-    params.constantInitialValue = constantInitialValue;
-    params.bidInitialValue = bidInitialValue;
-    params.bidScale = bidScale;
-    params.iterationLimit = iterationLimit;
+    LogisticEstimationParams params = startParams(*this, singleBoundedFlag);
     params.lowerCut = lowerCut;
     params.upperCut = upperCut;
     params.simpsonIntervals = simpsonIntervals;
-    params.singleBoundedFlag = singleBoundedFlag == 1 ? 1 : 0;
     params.logFlag = regressionForm == 1 ? 1 : 0;
     params.constantFlag = 1;
     return params;
@@ -47,7 +59,7 @@ LogisticSettings::LogisticSettings(CBXRCalc *calc, CBXROutput *out)
 
 int LogisticSettings::GetBidFlag() const
 {
-    return isSingleBoundedData(dataSet) || singleBoundedFlag == 1 ? 1 : 0;
+    return bidFlagOf(dataSet, singleBoundedFlag);
 }
 
 bool LogisticSettings::IsSelectable(int attribute) const
@@ -77,15 +89,10 @@ bool LogisticSettings::CheckChosenLimit() const
 
 LogisticEstimationParams LogisticSettings::BuildEstimationParams() const
 {
-    LogisticEstimationParams params;
-    params.constantInitialValue = constantInitialValue;
-    params.bidInitialValue = bidInitialValue;
-    params.bidScale = bidScale;
-    params.iterationLimit = iterationLimit;
+    LogisticEstimationParams params = startParams(*this, singleBoundedFlag);
     params.lowerCut = -1.0;
     params.upperCut = -1.0;
     params.simpsonIntervals = -1;
-    params.singleBoundedFlag = singleBoundedFlag == 1 ? 1 : 0;
     params.logFlag = 0;
     params.constantFlag = constantFlag;
     for (std::size_t i = 0; i < chosenAttributes.size(); ++i) {

@@ -30,7 +30,7 @@ void TobitSettings::DoOptionDialog()
     OptionTobitSettings options;
     options.sigmaInputMode = sigmaSquaredFlag;
     options.iterationLimit = iterationLimit;
-    options.bidScale = bidScale;
+    options.bidScale = scale;
     // The tobit model always has a constant term.
     options.constantFlag = 1;
     if (dialogService().runDialog(OptionTobitSettings::TemplateId, options,
@@ -38,7 +38,7 @@ void TobitSettings::DoOptionDialog()
         != IDOK)
         return;
     iterationLimit = options.iterationLimit;
-    bidScale = options.bidScale;
+    scale = options.bidScale;
     sigmaSquaredFlag = options.sigmaInputMode;
 }
 

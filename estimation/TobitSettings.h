@@ -25,7 +25,8 @@ struct TobitSettings : CopyableDialogRecord<TobitSettings, SelectVariableSetting
     double sigmaInitialValue = 1.0;
     // Manual initial value per explanatory attribute index (1.0 where none is set).
     std::map<int, double> attributeInitialValues;
-    double bidScale = 1.0; // calculation scale of the explained variable
+    // Calculation scale of the explained variable (the option dialog's bid-scale edit).
+    double scale = 1.0;
     int iterationLimit = 500;
     int sigmaSquaredFlag = 0; // sigma input method: 0 as entered, 1 squared
 

@@ -29,8 +29,8 @@ void storePair(double *out, double mean, double deviation)
     }
 }
 
-bool estimateSingleBounded(const CBXRCalc &calc, CBXROutput &output,
-                           const TurnbullOptions &options, double *out)
+bool estimateSingleBounded(const CBXRCalc &calc, CBXROutput &output, const TurnbullOptions &options,
+                           double *out)
 {
     SingleBoundedTurnbull r;
     BuildBidAcceptanceTable(calc, r.raw, r.bidDecimals);
@@ -57,40 +57,6 @@ bool estimateSingleBounded(const CBXRCalc &calc, CBXROutput &output,
     return true;
 }
 
-// The engine's answer lists from the collected records (first bid, first response, second bid,
-// second response). A record whose responses are not one of the three patterns, or with a
-// missing (negative) bid, is left out.
-int buildAnswers(const CBXRCalc &calc, const std::vector<std::vector<double>> &columns,
-                 std::vector<std::uint32_t> &kinds, std::vector<double> &lower,
-                 std::vector<double> &upper)
-{
-    const std::size_t n = columns[0].size();
-    for (std::size_t r = 0; r < n; ++r) {
-        const double b1 = columns[0][r];
-        const double b2 = columns[2][r];
-        if (b1 < 0.0 || b2 < 0.0)
-            continue;
-        const bool accepted1 = calc.IsAcceptResponse(columns[1][r], 1);
-        const bool accepted2 = calc.IsAcceptResponse(columns[3][r], 2);
-        const bool refused1 = calc.IsRefuseResponse(columns[1][r], 1);
-        const bool refused2 = calc.IsRefuseResponse(columns[3][r], 2);
-        if (accepted1 && accepted2) {
-            kinds.push_back(TurnbullAcceptedBoth);
-            lower.push_back(b2);
-            upper.push_back(0.0);
-        } else if (refused1 && refused2) {
-            kinds.push_back(TurnbullRefusedBoth);
-            lower.push_back(b2);
-            upper.push_back(0.0);
-        } else if ((accepted1 && refused2) || (refused1 && accepted2)) {
-            kinds.push_back(TurnbullMixed);
-            lower.push_back(std::min(b1, b2));
-            upper.push_back(b1 < b2 ? b2 : b1 > b2 ? b1 : b2);
-        }
-    }
-    return static_cast<int>(kinds.size());
-}
-
 int runEngine(const CBXRCalc &calc, const TurnbullOptions &options, TurnbullEngine &engine,
               DoubleBoundedTurnbull &r)
 {
@@ -106,9 +72,12 @@ int runEngine(const CBXRCalc &calc, const TurnbullOptions &options, TurnbullEngi
 
     std::vector<std::uint32_t> kinds;
     std::vector<double> lower, upper;
-    r.used = buildAnswers(calc, columns, kinds, lower, upper);
-    const TurnbullSettings settings{calc.GetTnblIteration(), calc.GetTnblEps(),
-                                    calc.GetTnblEps2(), calc.GetTnblEpsInv()};
+    r.used = BuildTurnbullAnswers(calc, columns, kinds, lower, upper);
+    // Without an answer the engine would find every bid "accepted by all" (code 11).
+    if (r.used == 0)
+        return TurnbullNoRecord;
+    const TurnbullSettings settings{calc.GetTnblIteration(), calc.GetTnblEps(), calc.GetTnblEps2(),
+                                    calc.GetTnblEpsInv()};
     int code = engine.TurnbullDoubleBounded(settings, bids, kinds, lower, upper, r.used,
                                             r.logLikelihood, r.aic);
     const auto mean = [&engine, &code](int flag, int mode, DoubleBoundedMean &m) {
@@ -125,8 +94,8 @@ int runEngine(const CBXRCalc &calc, const TurnbullOptions &options, TurnbullEngi
     return code;
 }
 
-bool estimateDoubleBounded(const CBXRCalc &calc, CBXROutput &output,
-                           const TurnbullOptions &options, double *out)
+bool estimateDoubleBounded(const CBXRCalc &calc, CBXROutput &output, const TurnbullOptions &options,
+                           double *out)
 {
     // Fixed tables of 16384 records and a 60 x 60 matrix: on the heap.
     const auto engine = std::make_unique<TurnbullEngine>();
@@ -153,15 +122,24 @@ bool estimateDoubleBounded(const CBXRCalc &calc, CBXROutput &output,
 std::string TurnbullFailureText(int code)
 {
     switch (code) {
-    case TurnbullTraceNotWritten: return "途中経過ファイルの作成に失敗しました";
-    case TurnbullCapacityExceeded: return LoadResString(IdsTurnbullTooManyBids);
-    case TurnbullAllAccepted: return "提示額がすべて受諾されています";
-    case TurnbullAllRefused: return "提示額がすべて拒否されています";
-    case TurnbullNoRecord: return LoadResString(IdsNoUsableData);
-    case TurnbullIterationLimit: return "繰り返し計算の試行回数が上限に達しました";
-    case TurnbullInverseFailed: return "逆行列の生成に失敗しました";
-    case TurnbullVarianceNotPositive: return "分散に負の要素を検出しました";
-    default: return "演算時に予測不能な結果が検出されました\n  code : " + std::to_string(code);
+    case TurnbullTraceNotWritten:
+        return "途中経過ファイルの作成に失敗しました";
+    case TurnbullCapacityExceeded:
+        return LoadResString(IdsTurnbullTooManyBids);
+    case TurnbullAllAccepted:
+        return "提示額がすべて受諾されています";
+    case TurnbullAllRefused:
+        return "提示額がすべて拒否されています";
+    case TurnbullNoRecord:
+        return LoadResString(IdsNoUsableData);
+    case TurnbullIterationLimit:
+        return "繰り返し計算の試行回数が上限に達しました";
+    case TurnbullInverseFailed:
+        return "逆行列の生成に失敗しました";
+    case TurnbullVarianceNotPositive:
+        return "分散に負の要素を検出しました";
+    default:
+        return "演算時に予測不能な結果が検出されました\n  code : " + std::to_string(code);
     }
 }
 
@@ -170,9 +148,12 @@ bool EstimateTurnbull(const CBXRCalc &calc, CBXROutput &output, const TurnbullOp
 {
     const CWaitCursor wait;
     switch (calc.GetWtpType()) {
-    case CBXRCalc::WtpSingle: return estimateSingleBounded(calc, output, options, out);
-    case CBXRCalc::WtpDouble: return estimateDoubleBounded(calc, output, options, out);
-    default: return true;
+    case CBXRCalc::WtpSingle:
+        return estimateSingleBounded(calc, output, options, out);
+    case CBXRCalc::WtpDouble:
+        return estimateDoubleBounded(calc, output, options, out);
+    default:
+        return true;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "dataset/BXRCalc.h"
 #include "dataset/WtpDouble.h"
+#include "estimation/TurnbullEngine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,4 +111,35 @@ void BuildDoubleBoundedBidTable(const CBXRCalc &calc, const std::vector<double> 
         row.rateAfterAcceptance = rateOf(row.acceptedAfterAcceptance, row.offeredAfterAcceptance);
         row.rateAfterRefusal = rateOf(row.acceptedAfterRefusal, row.offeredAfterRefusal);
     }
+}
+
+int BuildTurnbullAnswers(const CBXRCalc &calc, const std::vector<std::vector<double>> &columns,
+                         std::vector<std::uint32_t> &kinds, std::vector<double> &lower,
+                         std::vector<double> &upper)
+{
+    const std::size_t n = columns.size() < 4 ? 0 : columns[0].size();
+    for (std::size_t r = 0; r < n; ++r) {
+        const double b1 = columns[0][r];
+        const double b2 = columns[2][r];
+        if (b1 < 0.0 || b2 < 0.0)
+            continue;
+        const bool accepted1 = calc.IsAcceptResponse(columns[1][r], 1);
+        const bool accepted2 = calc.IsAcceptResponse(columns[3][r], 2);
+        const bool refused1 = calc.IsRefuseResponse(columns[1][r], 1);
+        const bool refused2 = calc.IsRefuseResponse(columns[3][r], 2);
+        if (accepted1 && accepted2) {
+            kinds.push_back(TurnbullAcceptedBoth);
+            lower.push_back(b2);
+            upper.push_back(0.0);
+        } else if (refused1 && refused2) {
+            kinds.push_back(TurnbullRefusedBoth);
+            lower.push_back(b2);
+            upper.push_back(0.0);
+        } else if ((accepted1 && refused2) || (refused1 && accepted2)) {
+            kinds.push_back(TurnbullMixed);
+            lower.push_back(std::min(b1, b2));
+            upper.push_back(std::max(b1, b2));
+        }
+    }
+    return static_cast<int>(kinds.size());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 class CBXRCalc;
@@ -49,3 +50,12 @@ int FindBidRow(const std::vector<WtpSummaryUnit> &table, double value);
 void BuildDoubleBoundedBidTable(const CBXRCalc &calc, const std::vector<double> &bids,
                                 const std::vector<std::vector<double>> &columns,
                                 std::vector<WtpSummaryUnit> &table);
+
+// The engine's answer lists (kind, lower value, upper value; TurnbullEngine.h) from the same
+// collected records, in record order: both accepted gives kind 1 on the second bid, both refused
+// kind 2 on the second bid, one of each kind 3 between the smaller and the larger bid. A record
+// with another pattern of responses, or with a missing (negative) bid, is left out: the engine
+// would count it at bid 0. Returns the number of answers.
+int BuildTurnbullAnswers(const CBXRCalc &calc, const std::vector<std::vector<double>> &columns,
+                         std::vector<std::uint32_t> &kinds, std::vector<double> &lower,
+                         std::vector<double> &upper);

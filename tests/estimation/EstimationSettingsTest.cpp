@@ -172,7 +172,7 @@ TEST_F(EstimationSettings, DefaultsOfTheSettings)
     EXPECT_EQ(tobit.initialValueSource, 0);
     EXPECT_EQ(tobit.constantInitialValue, 1.0);
     EXPECT_EQ(tobit.sigmaInitialValue, 1.0);
-    EXPECT_EQ(tobit.bidScale, 1.0);
+    EXPECT_EQ(tobit.scale, 1.0);
     EXPECT_EQ(tobit.sigmaSquaredFlag, 0);
     EXPECT_EQ(tobit.explained, -1);
     const Ols2Settings ols(&m_calc);

@@ -413,7 +413,7 @@ TEST_F(SettingsSubDialog, TobitAndLeastSquaresSubDialogs)
                       }));
     tobit.DoOptionDialog();
     EXPECT_EQ(tobit.iterationLimit, 20);
-    EXPECT_EQ(tobit.bidScale, 0.01);
+    EXPECT_EQ(tobit.scale, 0.01);
     EXPECT_EQ(tobit.sigmaSquaredFlag, 1);
 
     tobit.OnVariableAdded(7);
