@@ -1,8 +1,11 @@
 #include "output/AnalysisRunners.h"
 
 #include "estimation/LeastSquares.h"
+#include "estimation/Logistic.h"
+#include "estimation/Logit.h"
 #include "estimation/Tobit.h"
 #include "estimation/Turnbull.h"
+#include "estimation/Weibull.h"
 #include "estimation/WtpFreeCard.h"
 #include "reports/Average.h"
 #include "reports/Correlation.h"
@@ -22,8 +25,10 @@ AnalysisRunners defaultAnalysisRunners()
     r.RunTurnbull = RunTurnbull;
     r.CalcOls = CalcOls;
     r.RunTobit = RunTobit;
-    // Not in the program yet, so their commands stay disabled: CalcChi2Test, RunWeibull,
-    // RunLogistic, CalcLogit, CalcPopRevise, CalcPopTotal, RunTimeSeries, CompareDataSets,
-    // CreateResultReport.
+    r.RunWeibull = RunWeibull;
+    r.RunLogistic = RunLogistic;
+    r.CalcLogit = CalcLogit;
+    // Not in the program yet, so their commands stay disabled: CalcChi2Test, CalcPopRevise,
+    // CalcPopTotal, RunTimeSeries, CompareDataSets, CreateResultReport.
     return r;
 }
