@@ -242,7 +242,7 @@ void PrintDataSet(DataSetPrintJob &job)
         *boxes[prechecked] = 1;
     if (job.HasSettings())
         dialog.settings = job.GetSettings();
-    if (dialogService().runDialog(IDD_CALC_PRINT, dialog, {}) != IDOK)
+    if (dialogService().runDialog(IddCalcPrint, dialog, {}) != IDOK)
         return;
 
     job.SetSettings(dialog.settings);
@@ -259,5 +259,5 @@ void PrintDataSet(DataSetPrintJob &job)
     PrintingJobRecord printing;
     printing.run = [&job](PrintProgress &progress) { job.Run(progress); };
     printing.requestCancel = [&job] { job.RequestCancel(); };
-    dialogService().runDialog(IDD_PRINTING, printing, {});
+    dialogService().runDialog(IddPrinting, printing, {});
 }

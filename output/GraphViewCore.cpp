@@ -136,7 +136,7 @@ void GraphViewCore::OnPrintGraphs()
     dialog.noCurrentGraph = GetSelectedGraph() ? 0 : 1;
     if (m_hasSettings)
         dialog.settings = m_settings;
-    if (dialogService().runDialog(IDD_GRAPH_PRINT, dialog, {}) != IDOK)
+    if (dialogService().runDialog(IddGraphPrint, dialog, {}) != IDOK)
         return;
     m_settings = dialog.settings;
     m_hasSettings = 1;
@@ -145,7 +145,7 @@ void GraphViewCore::OnPrintGraphs()
     PrintingJobRecord printing;
     printing.run = [this](PrintProgress &progress) { PrintGraphs(progress); };
     printing.requestCancel = [this] { RequestCancel(); };
-    dialogService().runDialog(IDD_PRINTING, printing, {});
+    dialogService().runDialog(IddPrinting, printing, {});
     // The printer's document is over; the settings stay for the next dialog.
     m_printer.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/DialogService.h"
+#include "res/DialogIds.h"
 
 #include <functional>
 #include <memory>
@@ -10,11 +11,6 @@ class PrintSurface;
 // What the print commands hand to their dialogs through the dialog seam: the graph print dialog
 // (template 148), the data-set print dialog (151) and the printing progress dialog (150). Core
 // never sees a printer; a print dialog hands back the chosen one as a PrintSurface.
-
-constexpr unsigned IDD_GRAPH_VIEW = 147;
-constexpr unsigned IDD_GRAPH_PRINT = 148;
-constexpr unsigned IDD_PRINTING = 150;
-constexpr unsigned IDD_CALC_PRINT = 151;
 
 // A printer with the settings a print dialog confirmed (copies, paper, ...); opaque to core. The
 // Qt side keeps a QPrinter in it.
@@ -40,7 +36,7 @@ public:
     void processEvents() override {}
 };
 
-// The common part of both print dialogs.
+// The common part of both print dialogs. The dialog edits a copy, taken back only on IDOK.
 struct PrintDialogRecord : DialogRecord
 {
     // In: the settings the dialog opens on; null opens it on the application's printer. Out, on
@@ -51,7 +47,7 @@ struct PrintDialogRecord : DialogRecord
 };
 
 // Template 148: all graphs (radio 1132) or the current one (1030).
-struct GraphPrintSettings : PrintDialogRecord
+struct GraphPrintSettings : CopyableDialogRecord<GraphPrintSettings, PrintDialogRecord>
 {
     int noCurrentGraph = 0; // in: 1 disables "current" and checks "all"
     int printAll = 0;       // out: 1 when "all" was checked at OK
@@ -59,7 +55,7 @@ struct GraphPrintSettings : PrintDialogRecord
 
 // Template 151: the four section boxes 1392 to 1395; in: the pre-checked ones, out: the states
 // at OK.
-struct CalcPrintSettings : PrintDialogRecord
+struct CalcPrintSettings : CopyableDialogRecord<CalcPrintSettings, PrintDialogRecord>
 {
     int basicData = 0;
     int wtpSettings = 0;

@@ -79,5 +79,7 @@ int QtDialogService::runDialog(unsigned templateId, DialogRecord &record, const 
     if (it == m_runners.end())
         return IDCANCEL;
     const ModalArrowCursor arrow;
-    return it->second(m_parent, record, onOk);
+    return RunOnRecordCopy(record, [&](DialogRecord &edited) {
+        return it->second(m_parent, edited, onOk);
+    });
 }

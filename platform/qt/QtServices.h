@@ -45,8 +45,9 @@ private:
 };
 
 // Analysis dialogs by template id: each dialog class registers a function that runs it modally
-// on the record (owner window, record, OK handler) and returns IDOK or IDCANCEL. An id with no
-// registered dialog answers IDCANCEL.
+// on the record (owner window, record, OK handler) and returns IDOK or IDCANCEL. The function
+// gets a copy of the record, taken back only on IDOK (RunOnRecordCopy). An id with no registered
+// dialog answers IDCANCEL.
 class QtDialogService : public DialogService
 {
 public:

@@ -550,7 +550,7 @@ struct PeekingDialogs : DialogService
     ~PeekingDialogs() override { installDialogService(previous); }
     int runDialog(unsigned id, DialogRecord &r, const DialogOkHandler &) override
     {
-        EXPECT_EQ(id, IDD_CALC_PRINT);
+        EXPECT_EQ(id, IddCalcPrint);
         if (auto *s = recordAs<CalcPrintSettings>(r))
             boxes = {s->basicData, s->wtpSettings, s->attributeSettings, s->populationStatistics};
         return IDCANCEL;
@@ -594,7 +594,7 @@ TEST_F(DataSetPrintJobTest, PrintCommandRunsTheJobInTheProgressDialog)
     auto chosen = std::make_shared<ScriptedPrinterSettings>("PDF");
     ScriptedDialogService dialogs;
     dialogs
-        .pressOk(IDD_CALC_PRINT,
+        .pressOk(IddCalcPrint,
                  [&](DialogRecord &r) {
                      auto *s = recordAs<CalcPrintSettings>(r);
                      ASSERT_NE(s, nullptr);
@@ -604,7 +604,7 @@ TEST_F(DataSetPrintJobTest, PrintCommandRunsTheJobInTheProgressDialog)
                      s->settings = chosen;
                      s->printer = printer;
                  })
-        .pressOk(IDD_PRINTING, runPrintingJob());
+        .pressOk(IddPrinting, runPrintingJob());
     m_calc.AddPopulation("人口", "", "", "");
     DataSetPrintJob job(m_calc);
     PrintDataSet(job);
@@ -624,7 +624,7 @@ TEST_F(DataSetPrintJobTest, PrintCommandWithoutSectionsOrCancelledPrintsNothing)
     auto printer = std::make_shared<RecordingPrintSurface>();
     {
         ScriptedDialogService dialogs;
-        dialogs.pressOk(IDD_CALC_PRINT, [&](DialogRecord &r) {
+        dialogs.pressOk(IddCalcPrint, [&](DialogRecord &r) {
             auto *s = recordAs<CalcPrintSettings>(r);
             s->basicData = 0;
             s->printer = printer;
@@ -632,11 +632,11 @@ TEST_F(DataSetPrintJobTest, PrintCommandWithoutSectionsOrCancelledPrintsNothing)
         FixedFrame frame(0);
         DataSetPrintJob job(m_calc);
         PrintDataSet(job);
-        EXPECT_EQ(dialogs.shown(), std::vector<unsigned>{IDD_CALC_PRINT});
+        EXPECT_EQ(dialogs.shown(), std::vector<unsigned>{IddCalcPrint});
     }
     {
         ScriptedDialogService dialogs;
-        dialogs.pressCancel(IDD_CALC_PRINT);
+        dialogs.pressCancel(IddCalcPrint);
         DataSetPrintJob job(m_calc);
         PrintDataSet(job);
         EXPECT_FALSE(job.HasSettings());

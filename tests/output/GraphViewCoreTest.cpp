@@ -204,8 +204,8 @@ TEST_F(GraphViewCoreTest, GraphPageGeometryAt600Dpi)
     addGraphs("曲線", 1);
     auto printer = std::make_shared<RecordingPrintSurface>(600, 600, Size{4800, 6600});
     ScriptedDialogService dialogs;
-    dialogs.pressOk(IDD_GRAPH_PRINT, choosePrinter(printer, false, nullptr))
-        .pressOk(IDD_PRINTING, runPrintingJob());
+    dialogs.pressOk(IddGraphPrint, choosePrinter(printer, false, nullptr))
+        .pressOk(IddPrinting, runPrintingJob());
     m_view.OnPrintGraphs();
 
     EXPECT_EQ(eventKinds(*printer), "StartDoc StartPage Image EndPage EndDoc");
@@ -240,16 +240,16 @@ TEST_F(GraphViewCoreTest, StopDuringTheFirstOfThreePagesPrintsOnePage)
     auto printer = std::make_shared<RecordingPrintSurface>();
     ScriptedProgress progress([this](int) { m_view.RequestCancel(); });
     ScriptedDialogService dialogs;
-    dialogs.pressOk(IDD_GRAPH_PRINT, choosePrinter(printer, true, nullptr))
-        .pressOk(IDD_PRINTING, runPrintingJob(&progress));
+    dialogs.pressOk(IddGraphPrint, choosePrinter(printer, true, nullptr))
+        .pressOk(IddPrinting, runPrintingJob(&progress));
     m_view.OnPrintGraphs();
     EXPECT_EQ(printer->pagesPrinted(), 1);
     EXPECT_EQ(eventKinds(*printer), "StartDoc StartPage Image EndPage EndDoc");
 
     // The next confirmed dialog clears the flag: all three print.
     auto again = std::make_shared<RecordingPrintSurface>();
-    dialogs.pressOk(IDD_GRAPH_PRINT, choosePrinter(again, true, nullptr))
-        .pressOk(IDD_PRINTING, runPrintingJob());
+    dialogs.pressOk(IddGraphPrint, choosePrinter(again, true, nullptr))
+        .pressOk(IddPrinting, runPrintingJob());
     m_view.OnPrintGraphs();
     EXPECT_EQ(again->pagesPrinted(), 3);
     std::string names;
@@ -267,13 +267,13 @@ TEST_F(GraphViewCoreTest, PrintDialogOffersTheCurrentGraphOnlyWithASelection)
         noCurrent.push_back(recordAs<GraphPrintSettings>(r)->noCurrentGraph);
     };
     ScriptedDialogService dialogs;
-    dialogs.pressOk(IDD_GRAPH_PRINT, [&](DialogRecord &r) {
+    dialogs.pressOk(IddGraphPrint, [&](DialogRecord &r) {
         peek(r);
         choosePrinter(std::make_shared<RecordingPrintSurface>(), false, nullptr)(r);
     });
     // The current graph only: the selected second one.
     auto printer = std::make_shared<RecordingPrintSurface>();
-    dialogs.pressOk(IDD_PRINTING, [&](DialogRecord &r) {
+    dialogs.pressOk(IddPrinting, [&](DialogRecord &r) {
         m_view.SetPrinter(printer, false);
         runPrintingJob()(r);
     });
@@ -282,10 +282,10 @@ TEST_F(GraphViewCoreTest, PrintDialogOffersTheCurrentGraphOnlyWithASelection)
     EXPECT_EQ(listedLines(*printer, 0, 1)[0].text, "g2");
 
     m_view.OnItemChanged(1, true, false);
-    dialogs.pressCancel(IDD_GRAPH_PRINT);
+    dialogs.pressCancel(IddGraphPrint);
     m_view.OnPrintGraphs();
-    dialogs.pressOk(IDD_GRAPH_PRINT, peek);
-    dialogs.pressOk(IDD_PRINTING);
+    dialogs.pressOk(IddGraphPrint, peek);
+    dialogs.pressOk(IddPrinting);
     m_view.OnPrintGraphs();
     EXPECT_EQ(noCurrent, (std::vector<int>{0, 1}));
 }
@@ -302,19 +302,19 @@ TEST_F(GraphViewCoreTest, SecondPrintDialogOpensOnTheFirstOnesPrinter)
     };
     ScriptedDialogService dialogs;
     dialogs
-        .pressOk(IDD_GRAPH_PRINT,
+        .pressOk(IddGraphPrint,
                  [&](DialogRecord &r) {
                      note(r);
                      choosePrinter(std::make_shared<RecordingPrintSurface>(), true, first)(r);
                  })
-        .pressOk(IDD_PRINTING, runPrintingJob());
+        .pressOk(IddPrinting, runPrintingJob());
     m_view.OnPrintGraphs();
     EXPECT_EQ(m_view.GetPrinterSettings(), first);
     // A cancelled dialog keeps the remembered settings.
-    dialogs.pressCancel(IDD_GRAPH_PRINT);
+    dialogs.pressCancel(IddGraphPrint);
     m_view.OnPrintGraphs();
-    dialogs.pressOk(IDD_GRAPH_PRINT, [&](DialogRecord &r) { note(r); });
-    dialogs.pressOk(IDD_PRINTING, runPrintingJob());
+    dialogs.pressOk(IddGraphPrint, [&](DialogRecord &r) { note(r); });
+    dialogs.pressOk(IddPrinting, runPrintingJob());
     m_messages.expect(MessageKind::Warning, IDOK, "印刷できませんでした。"); // no printer given
     m_view.OnPrintGraphs();
     EXPECT_EQ(openedOn, (std::vector<std::string>{"(default)", "Laser"}));
