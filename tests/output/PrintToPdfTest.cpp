@@ -1,5 +1,6 @@
 // The graph and data-set print jobs printed offscreen through the Qt printer to PDF files, read
-// back with poppler's pdfinfo, pdftotext and pdftoppm.
+// back with poppler's pdfinfo, pdftotext and pdftoppm. With BXR_KEEP_PDF=<folder> the PDFs and
+// page images are copied there, to be looked at.
 
 #include "dataset/BXRCalc.h"
 #include "output/BXROutput.h"
