@@ -60,6 +60,13 @@ void CComboBoxPlus::showEvent(QShowEvent *event)
 bool CComboBoxPlus::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_input != nullptr && watched == lineEdit()) {
+        // Keys normally reach the combo box, which hands them on past this filter.
+        if (event->type() == QEvent::KeyPress
+            && m_input->keyPress(static_cast<QKeyEvent *>(event)))
+            return true;
+        if (event->type() == QEvent::InputMethod
+            && m_input->inputMethod(static_cast<QInputMethodEvent *>(event)))
+            return true;
         if (event->type() == QEvent::ContextMenu)
             return m_input->contextMenu(static_cast<QContextMenuEvent *>(event));
         if (event->type() == QEvent::MouseButtonRelease

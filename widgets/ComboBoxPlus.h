@@ -26,7 +26,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    // The edit line's own context menu and middle-button paste.
+    // The edit line's own events: context menu, middle-button paste, keys sent to it.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

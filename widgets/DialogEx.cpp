@@ -3,6 +3,8 @@
 #include "platform/core/HelpService.h"
 #include "platform/core/MessageService.h"
 #include "platform/qt/FocusGuard.h"
+#include "platform/qt/QtDrawingContext.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/WindowHelpers.h"
 #include "widgets/ConditionEdit.h"
 #include "widgets/DataExchange.h"
@@ -31,7 +33,14 @@ CDialogEx::CDialogEx(unsigned templateId, QWidget *parent)
     FocusVeto::ensureInstalled();
 }
 
-CDialogEx::~CDialogEx() = default;
+CDialogEx::~CDialogEx()
+{
+    // Qt hides the dialog and its controls after this; their signals must no longer reach the
+    // handlers of a class already gone.
+    for (const QMetaObject::Connection &c : m_connections)
+        disconnect(c);
+    m_handlers.clear();
+}
 
 int CDialogEx::DoModal()
 {
@@ -65,6 +74,8 @@ void CDialogEx::DoDataExchange(CDataExchange &) {}
 void CDialogEx::OnOK()
 {
     if (!UpdateData(true))
+        return;
+    if (m_okHandler && !m_okHandler())
         return;
     EndDialog(IDOK);
 }
@@ -213,66 +224,66 @@ void CDialogEx::wire(QWidget *w, int id)
 {
     auto notify = [this, id](Notify code) { SendNotify(id, code); };
     if (auto *box = qobject_cast<CConditionEdit *>(w)) {
-        connect(box, &QLineEdit::textChanged, this, [notify] { notify(Notify::EditChange); });
-        connect(box, &CConditionEdit::focusLeft, this, [notify] { notify(Notify::EditKillFocus); });
-        connect(box, &CConditionEdit::focusEntered, this,
-                [notify] { notify(Notify::EditSetFocus); });
+        m_connections.push_back(connect(box, &QLineEdit::textChanged, this, [notify] { notify(Notify::EditChange); }));
+        m_connections.push_back(connect(box, &CConditionEdit::focusLeft, this, [notify] { notify(Notify::EditKillFocus); }));
+        m_connections.push_back(connect(box, &CConditionEdit::focusEntered, this,
+                [notify] { notify(Notify::EditSetFocus); }));
     } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-        connect(edit, &QLineEdit::textChanged, this, [notify] { notify(Notify::EditChange); });
+        m_connections.push_back(connect(edit, &QLineEdit::textChanged, this, [notify] { notify(Notify::EditChange); }));
     } else if (auto *plain = qobject_cast<QPlainTextEdit *>(w)) {
-        connect(plain, &QPlainTextEdit::textChanged, this, [notify] { notify(Notify::EditChange); });
+        m_connections.push_back(connect(plain, &QPlainTextEdit::textChanged, this, [notify] { notify(Notify::EditChange); }));
     } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-        connect(button, &QAbstractButton::clicked, this, [notify] { notify(Notify::Clicked); });
+        m_connections.push_back(connect(button, &QAbstractButton::clicked, this, [notify] { notify(Notify::Clicked); }));
     } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-        connect(combo, &QComboBox::activated, this, [notify] { notify(Notify::SelChange); });
+        m_connections.push_back(connect(combo, &QComboBox::activated, this, [notify] { notify(Notify::SelChange); }));
         if (combo->lineEdit() != nullptr)
-            connect(combo->lineEdit(), &QLineEdit::textEdited, this,
-                    [notify] { notify(Notify::EditChange); });
+            m_connections.push_back(connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+                    [notify] { notify(Notify::EditChange); }));
     } else if (auto *list = qobject_cast<QListWidget *>(w)) {
-        connect(list, &QListWidget::itemSelectionChanged, this, [this, notify] {
+        m_connections.push_back(connect(list, &QListWidget::itemSelectionChanged, this, [this, notify] {
             if (m_programChange == 0)
                 notify(Notify::SelChange);
-        });
-        connect(list, &QListWidget::itemDoubleClicked, this, [this, list, notify](QListWidgetItem *item) {
+        }));
+        m_connections.push_back(connect(list, &QListWidget::itemDoubleClicked, this, [this, list, notify](QListWidgetItem *item) {
             m_notifyRow = list->row(item);
             notify(Notify::DoubleClicked);
-        });
+        }));
     } else if (auto *view = qobject_cast<CListCtrl *>(w)) {
-        connect(view, &CListCtrl::listItemChanged, this, [this, notify](int row) {
+        m_connections.push_back(connect(view, &CListCtrl::listItemChanged, this, [this, notify](int row) {
             m_notifyRow = row;
             notify(Notify::ItemChanged);
-        });
-        connect(view, &CListCtrl::clicked, this, [this, notify](int row, int) {
+        }));
+        m_connections.push_back(connect(view, &CListCtrl::clicked, this, [this, notify](int row, int) {
             m_notifyRow = row;
             notify(Notify::Clicked);
-        });
-        connect(view, &CListCtrl::doubleClicked, this, [this, notify](int row, int) {
+        }));
+        m_connections.push_back(connect(view, &CListCtrl::doubleClicked, this, [this, notify](int row, int) {
             m_notifyRow = row;
             notify(Notify::DoubleClicked);
-        });
+        }));
     } else if (auto *spin = qobject_cast<CSpinButtonCtrl *>(w)) {
-        connect(spin, &CSpinButtonCtrl::thumbPosition, this, [this, notify](int position) {
+        m_connections.push_back(connect(spin, &CSpinButtonCtrl::thumbPosition, this, [this, notify](int position) {
             m_notifyPosition = position;
             notify(Notify::ThumbPosition);
-        });
-        connect(spin, &CSpinButtonCtrl::deltaPos, this, [this, notify](int position, int delta) {
+        }));
+        m_connections.push_back(connect(spin, &CSpinButtonCtrl::deltaPos, this, [this, notify](int position, int delta) {
             m_notifyPosition = position;
             m_notifyDelta = delta;
             notify(Notify::DeltaPos);
-        });
+        }));
     } else {
         QTabBar *bar = qobject_cast<QTabBar *>(w);
         if (auto *tabs = qobject_cast<QTabWidget *>(w))
             bar = tabs->tabBar();
         if (bar != nullptr) {
-            connect(bar, &QTabBar::currentChanged, this, [this, notify] {
+            m_connections.push_back(connect(bar, &QTabBar::currentChanged, this, [this, notify] {
                 if (m_programChange == 0)
                     notify(Notify::SelChange);
-            });
-            connect(bar, &QTabBar::tabBarClicked, this, [bar, notify](int index) {
+            }));
+            m_connections.push_back(connect(bar, &QTabBar::tabBarClicked, this, [bar, notify](int index) {
                 if (index >= 0 && index != bar->currentIndex())
                     notify(Notify::SelChanging);
-            });
+            }));
         }
     }
 }

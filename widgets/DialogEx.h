@@ -64,7 +64,8 @@ struct NotifyEntry
 // id as a pop-up; the Help button (57670) asks for the topic 0x20000 + template id.
 //
 // Texts are code page 932. A verb naming an id the dialog lacks, or a control of another kind,
-// does nothing and reads as empty, 0 or -1 (it is logged, as a slip in GUI code).
+// does nothing and reads as empty, 0 or -1 (it is logged, as a slip in GUI code). The dialog's font
+// is the templates' (ApplyDialogFont) unless the template sets its own.
 class CDialogEx : public QDialog
 {
     Q_OBJECT
@@ -93,6 +94,9 @@ public:
     virtual void OnOK();
     // The base ends with IDCANCEL.
     virtual void OnCancel();
+    // Runs in OnOK once the fields are saved (the estimation of an estimation dialog); the dialog
+    // ends only when it returns true, else it stays open as it is.
+    void SetOkHandler(std::function<bool()> handler) { m_okHandler = std::move(handler); }
     // Saves (true) or loads the fields; false when an exchange failed (nothing more is saved).
     bool UpdateData(bool saveAndValidate = true);
     // Checks every enabled, visible validating box in tab order as a move of the focus to the
@@ -226,4 +230,9 @@ private:
     int m_notifyRow = -1;
     int m_notifyPosition = 0;
     int m_notifyDelta = 0;
+    std::function<bool()> m_okHandler;
+    std::vector<QMetaObject::Connection> m_connections;
 };
+
+// The dialogs' own font ("ＭＳ Ｐゴシック" 9 points, shown as IPAPGothic), as the templates set it.
+void ApplyDialogFont(QWidget *dialog);
