@@ -292,12 +292,12 @@ void WorkbookView::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     const Qt::KeyboardModifiers mods = event->modifiers();
-    if (mods & Qt::ControlModifier) {
+    if (mods & Qt::ShiftModifier) {
+        moveActive(cell.y(), cell.x(), true);
+    } else if (mods & Qt::ControlModifier) {
         c.addSelection(cell.y(), cell.x(), cell.y(), cell.x());
         m_anchorRow = m_extentRow = cell.y();
         m_anchorCol = m_extentCol = cell.x();
-    } else if (mods & Qt::ShiftModifier) {
-        moveActive(cell.y(), cell.x(), true);
     } else {
         moveActive(cell.y(), cell.x(), false);
     }
