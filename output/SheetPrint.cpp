@@ -41,8 +41,24 @@ public:
         const int charWidth = dc.getTextExtent("0").cx;
         m_lastRow = m_sheet.lastUsedRow();
         m_lastCol = m_sheet.lastUsedColumn();
+        auto width = [&](int c) { return columnPixels(m_sheet.columnWidth(c), charWidth); };
+        // Texts running on past the used range are printed whole, as the screen shows them.
+        const int pad = 2 * m_dpi / 96;
+        const int usedCols = m_lastCol;
+        for (const Sheet::Row &row : m_sheet.rows()) {
+            if (row.index > m_lastRow)
+                break;
+            for (const Cell &cell : row.cells) {
+                if (cell.kind != CellKind::Text || cell.column > usedCols)
+                    continue;
+                dc.selectFont(font(m_book.format(cell.format).fontSize));
+                const int textWidth = dc.getTextExtent(cell.text).cx + 2 * pad;
+                m_lastCol = std::max(
+                    m_lastCol, textSpan(m_book, m_sheet, row.index, cell.column, textWidth, width).last);
+            }
+        }
         for (int c = 1; c <= m_lastCol; ++c)
-            m_colWidths.push_back(columnPixels(m_sheet.columnWidth(c), charWidth));
+            m_colWidths.push_back(width(c));
         for (int r = 1; r <= m_lastRow; ++r) {
             dc.selectFont(font(rowFontPoints(m_book, m_sheet, r)));
             m_rowHeights.push_back(rowPixels(dc.getTextMetrics().height, m_dpi));
@@ -138,14 +154,14 @@ private:
         if (text.empty())
             return;
         const Font kept = dc.selectFont(font(format.fontSize));
-        const int width = dc.getTextExtent(text).cx;
+        const int pad = 2 * m_dpi / 96;
+        const int width = dc.getTextExtent(text).cx + 2 * pad;
         auto colWidth = [&](int c) {
             return c >= 1 && c <= m_lastCol ? m_colWidths[static_cast<std::size_t>(c - 1)] : 0;
         };
         CellSpan span = textSpan(m_book, m_sheet, r, cell.column, width, colWidth);
         span.first = std::max(span.first, page.firstCol);
         span.last = std::min(span.last, page.lastCol);
-        const int pad = 2 * m_dpi / 96;
         const int left = m_colLeft[span.first] + pad;
         const int right = m_colLeft[span.last + 1] - pad;
         // What does not fit is cut at a character boundary, as the cell's edge clips it on screen.

@@ -6,7 +6,7 @@ class PrintSurface;
 class WorkbookControl;
 
 // Prints the used range of the control's current sheet (rows 1..LastUsedRow, columns
-// 1..LastUsedColumn) as the widget shows it: column widths, row heights, fonts, alignments,
+// 1..LastUsedColumn, and further columns that texts run on into) as the widget shows it: column widths, row heights, fonts, alignments,
 // number display, borders, fills and texts running on into empty cells (SheetLayout.h), in the
 // surface's pixels. Pages break between columns and rows and run across, then down; grid lines
 // are not printed. documentName (code page 932) names the print job.

@@ -109,22 +109,26 @@ TEST(SheetPrint, TextsRunOnIntoEmptyCellsAndAreCutAtValues)
 {
     WorkbookControl book;
     const std::string longText = "0123456789012345678901234567890123456789"; // 40 x 45 = 1800
-    book.SetCellText(1, 1, longText); // runs on over columns 2-5 (405 each)
+    book.SetCellText(1, 1, longText); // runs on over columns 2-5 (405 each), past the used range
     book.SetCellText(2, 1, longText);
     book.SetCellText(2, 2, "x"); // stops the run at once
-    book.SetCellText(3, 5, "y"); // the used range ends at column 5: runs end there
     RecordingPrintSurface surface(600, 600, Size{4800, 6600});
     ASSERT_TRUE(printSheet(book, surface, "x"));
     std::vector<std::string> drawn;
     for (const auto &r : surface.drawing().records())
         if (r.op == Op::Text)
             drawn.push_back(r.text);
-    ASSERT_EQ(drawn.size(), 4u);
+    ASSERT_EQ(drawn.size(), 3u);
     EXPECT_EQ(drawn[0], longText);
     // 405 - 2 x 12 = 381 pixels hold 8 characters of 45.
     EXPECT_EQ(drawn[1], longText.substr(0, 8));
     EXPECT_EQ(drawn[2], "x");
-    EXPECT_EQ(drawn[3], "y");
+
+    // A page of 3 columns: the run-on columns go to the next page, the text is cut at the edge.
+    RecordingPrintSurface narrow(600, 600, Size{3 * 405, 6600});
+    int pages = 0;
+    ASSERT_TRUE(printSheet(book, narrow, "x", &pages));
+    EXPECT_EQ(pages, 2);
 }
 
 TEST(SheetLayout, TextSpanFollowsAlignmentAndStopsAtValues)
