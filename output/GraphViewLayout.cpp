@@ -75,6 +75,18 @@ GraphBlock shownBlock(Size graph, const Rect &view, int xOffset, int yOffset)
     return block;
 }
 
+bool placementUsable(const Rect &placement, const std::vector<Rect> &screens)
+{
+    if (rectWidth(placement) <= 0 || rectHeight(placement) <= 0)
+        return false;
+    for (const Rect &screen : screens) {
+        if (placement.left < screen.right && screen.left < placement.right
+            && placement.top < screen.bottom && screen.top < placement.bottom)
+            return true;
+    }
+    return false;
+}
+
 std::string proposedBitmapName(const std::string &graphName)
 {
     // Trail bytes start at 0x40, so a "/" or NUL byte is always a character of its own.

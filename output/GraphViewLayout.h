@@ -3,6 +3,7 @@
 #include "platform/core/DrawingContext.h"
 
 #include <string>
+#include <vector>
 
 // The graph window's arithmetic, free of widgets: where the list, buttons, scroll bars and view
 // go on a client area, how a scroll code moves an offset, and which block of the selected graph
@@ -79,6 +80,10 @@ struct GraphBlock
     Size size;
 };
 GraphBlock shownBlock(Size graph, const Rect &view, int xOffset, int yOffset);
+
+// Whether a stored window placement (left, top, right, bottom) may be used: a positive size and
+// some overlap with one of the screens. Otherwise the window keeps its template's placement.
+bool placementUsable(const Rect &placement, const std::vector<Rect> &screens);
 
 // The file name the save dialog proposes for a graph (code page 932, no extension): the name with
 // "/" and NUL bytes replaced by "_", cut at a character boundary so that its UTF-8 form followed

@@ -77,6 +77,31 @@ TEST(GraphViewLayout, ViewShowsTheBlockThatFits)
     EXPECT_EQ(b.size, (Size{100, 50}));
 }
 
+TEST(GraphViewLayout, StoredPlacementIsUsedWhenItIsOnAScreen)
+{
+    const std::vector<Rect> screens = {{0, 0, 1920, 1080}, {1920, 0, 3200, 1024}};
+    struct Case
+    {
+        const char *name;
+        Rect placement;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"on the first screen", {100, 100, 562, 562}, true},
+        {"on the second screen", {2000, 10, 2400, 400}, true},
+        {"partly off the screens", {-300, -300, 100, 100}, true},
+        {"right of every screen", {3200, 0, 3600, 400}, false},
+        {"above every screen", {0, -500, 400, -1}, false},
+        {"no width", {100, 100, 100, 500}, false},
+        {"negative height", {100, 500, 400, 100}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(placementUsable(c.placement, screens), c.usable);
+    }
+    EXPECT_FALSE(placementUsable({0, 0, 10, 10}, {}));
+}
+
 TEST(GraphViewLayout, ProposedBitmapNameFitsAFileName)
 {
     std::string fourHundred;
