@@ -31,6 +31,13 @@ CDialogEx::CDialogEx(unsigned templateId, QWidget *parent)
     , m_templateId(templateId)
 {
     FocusVeto::ensureInstalled();
+    ApplyDialogFont(this);
+}
+
+void ApplyDialogFont(QWidget *dialog)
+{
+    installFontSubstitutions();
+    dialog->setFont(QFont(toQString("ＭＳ Ｐゴシック"), 9));
 }
 
 CDialogEx::~CDialogEx()

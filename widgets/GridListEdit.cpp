@@ -1,5 +1,6 @@
 #include "widgets/GridListEdit.h"
 
+#include "res/ControlIds.h"
 #include "widgets/ConditionEdit.h"
 #include "widgets/VirtualKeys.h"
 
@@ -17,7 +18,7 @@ CGridListEdit::CGridListEdit(QWidget *parent)
     , m_editor(new CConditionEdit(viewport()))
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    m_editor->setProperty("ctrlId", 1001);
+    m_editor->setProperty("ctrlId", IdcCommon::GridEditor);
     m_editor->setObjectName(QStringLiteral("id1001"));
     m_editor->SetUpperCase(true);
     m_editor->hide();

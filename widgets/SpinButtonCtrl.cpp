@@ -21,18 +21,20 @@ CSpinButtonCtrl::CSpinButtonCtrl(QWidget *parent)
         b->setArrowType(b == m_up ? Qt::UpArrow : Qt::DownArrow);
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        // As high as an edit box beside it, as a Win32 up-down control is.
+        b->setFixedSize(16, 11);
+        b->setIconSize(QSize(8, 5));
         layout->addWidget(b);
     }
     setFocusPolicy(Qt::NoFocus);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_up, &QToolButton::clicked, this, [this] { Step(true); });
     connect(m_down, &QToolButton::clicked, this, [this] { Step(false); });
 }
 
 QSize CSpinButtonCtrl::sizeHint() const
 {
-    return QSize(18, 22);
+    return QSize(16, 22);
 }
 
 void CSpinButtonCtrl::SetBuddy(QWidget *buddy)

@@ -3,10 +3,13 @@
 #include "output/qt/QtPrinterSettings.h"
 #include "platform/core/MessageService.h"
 #include "platform/qt/QtText.h"
-#include "ui_CalcPrintOptions.h"
-#include "ui_GraphPrintOptions.h"
+#include "res/OutputControls.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <QPrinter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -14,7 +17,37 @@
 
 namespace {
 
-constexpr int BoxIds[4] = {1392, 1393, 1394, 1395};
+constexpr int BoxIds[4] = {IdcCalcPrint::BasicData, IdcCalcPrint::WtpSettings,
+                           IdcCalcPrint::Attributes, IdcCalcPrint::Population};
+
+struct Choice
+{
+    int id;
+    const char *text; // code page 932
+};
+
+// The option tab: the range group 1072 "印刷範囲" holding the dialog's own buttons, each
+// carrying its control id as the templates' controls do.
+template <class Button>
+QWidget *makeOptionTab(QWidget *parent, std::initializer_list<Choice> choices)
+{
+    auto *tab = new QWidget(parent);
+    tab->setWindowTitle(toQString("印刷範囲"));
+    auto *group = new QGroupBox(toQString("印刷範囲"), tab);
+    group->setObjectName(QStringLiteral("id%1").arg(IdcGraphPrint::RangeGroup));
+    group->setProperty("ctrlId", IdcGraphPrint::RangeGroup);
+    auto *buttons = new QVBoxLayout(group);
+    for (const Choice &c : choices) {
+        auto *button = new Button(toQString(c.text), group);
+        button->setObjectName(QStringLiteral("id%1").arg(c.id));
+        button->setProperty("ctrlId", c.id);
+        buttons->addWidget(button);
+    }
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(group);
+    layout->addStretch();
+    return tab;
+}
 
 // What the Win32 flags ask: no selection, no page numbers, copies and collation by the driver.
 void setUpPrintDialog(QPrintDialog &dialog, const char *caption, QWidget *options)
@@ -52,10 +85,10 @@ QAbstractButton *findButton(const QWidget *options, int id)
 
 CDlgGraphPrint::CDlgGraphPrint(QtPrinterSettings &settings, QWidget *parent)
     : QPrintDialog(&settings.printer(), parent)
-    , m_ui(std::make_unique<Ui::GraphPrintOptions>())
-    , m_options(new QWidget(this))
+    , m_options(
+          makeOptionTab<QRadioButton>(this, {{IdcGraphPrint::PrintAll, "すべて(&A)"},
+                                             {IdcGraphPrint::PrintCurrent, "現在のﾍﾟｰｼﾞ(&E)"}}))
 {
-    m_ui->setupUi(m_options);
     setUpPrintDialog(*this, "グラフ印刷", m_options);
 }
 
@@ -69,10 +102,10 @@ QAbstractButton *CDlgGraphPrint::button(int id) const
 void CDlgGraphPrint::OnInitDialog()
 {
     if (m_noCurrentGraph) {
-        button(1030)->setEnabled(false);
-        button(1132)->setChecked(true);
+        button(IdcGraphPrint::PrintCurrent)->setEnabled(false);
+        button(IdcGraphPrint::PrintAll)->setChecked(true);
     } else {
-        button(1030)->setChecked(true);
+        button(IdcGraphPrint::PrintCurrent)->setChecked(true);
     }
 }
 
@@ -93,16 +126,17 @@ int CDlgGraphPrint::DoModal()
 
 void CDlgGraphPrint::accept()
 {
-    m_printAll = button(1132)->isChecked() ? 1 : 0;
+    m_printAll = button(IdcGraphPrint::PrintAll)->isChecked() ? 1 : 0;
     QPrintDialog::accept();
 }
 
 CDlgCalcPrint::CDlgCalcPrint(QtPrinterSettings &settings, QWidget *parent)
     : QPrintDialog(&settings.printer(), parent)
-    , m_ui(std::make_unique<Ui::CalcPrintOptions>())
-    , m_options(new QWidget(this))
+    , m_options(makeOptionTab<QCheckBox>(this, {{BoxIds[0], "基礎データ(&S)"},
+                                                {BoxIds[1], "支払い意思額に関する設定(&W)"},
+                                                {BoxIds[2], "回答および個人属性に関する設定(&A)"},
+                                                {BoxIds[3], "母集団に関する統計(&U)"}}))
 {
-    m_ui->setupUi(m_options);
     setUpPrintDialog(*this, "データセット印刷", m_options);
 }
 

@@ -2,8 +2,6 @@
 
 #include <QPrintDialog>
 
-#include <memory>
-
 class QAbstractButton;
 class QShowEvent;
 class QtPrinterSettings;
@@ -14,9 +12,11 @@ class CalcPrintOptions;
 } // namespace Ui
 
 // The graph print dialog (template 148, caption "グラフ印刷"): Qt's print dialog on a remembered
-// printer with an option tab holding the radio buttons 1132 "すべて(&A)" and 1030
-// "現在のﾍﾟｰｼﾞ(&E)". No selection or page ranges; printing to a PDF file stays offered, the only
-// way to print without a printer queue. The settings are not owned and outlive the dialog.
+// printer with an option tab holding the range group 1072 with the radio buttons 1132
+// "すべて(&A)" and 1030 "現在のﾍﾟｰｼﾞ(&E)". The standard controls of the template are Qt's own
+// print dialog's, which carry no ids. No selection or page ranges; printing to a PDF file stays
+// offered, the only way to print without a printer queue. The settings are not owned and outlive
+// the dialog.
 class CDlgGraphPrint : public QPrintDialog
 {
     Q_OBJECT
@@ -43,7 +43,6 @@ protected:
 private:
     void OnInitDialog();
 
-    std::unique_ptr<Ui::GraphPrintOptions> m_ui;
     QWidget *m_options;
     int m_printAll = 0;
     int m_noCurrentGraph = 0;
@@ -82,7 +81,6 @@ protected:
 private:
     void OnInitDialog();
 
-    std::unique_ptr<Ui::CalcPrintOptions> m_ui;
     QWidget *m_options;
     int m_boxes[4] = {0, 0, 0, 0};
     bool m_unfolded = false;

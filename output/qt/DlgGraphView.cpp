@@ -4,6 +4,7 @@
 #include "output/BXROutput.h"
 #include "output/qt/SingleListCtrl.h"
 #include "platform/qt/QtDrawingContext.h"
+#include "res/OutputControls.h"
 #include "ui_DlgGraphView.h"
 
 #include <QCloseEvent>
@@ -57,12 +58,12 @@ CDlgGraphView::CDlgGraphView(QWidget *parent)
     setModal(false);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint);
-    OnNotify(1361, Notify::Clicked, [this] { OnSaveGraph(); });
-    OnNotify(1362, Notify::Clicked, [this] { OnPrintGraphs(); });
-    OnNotify(2, Notify::Clicked, [this] { OnCancel(); });
+    OnNotify(IdcGraphView::Save, Notify::Clicked, [this] { OnSaveGraph(); });
+    OnNotify(IdcGraphView::Print, Notify::Clicked, [this] { OnPrintGraphs(); });
+    OnNotify(IdcGraphView::Close, Notify::Clicked, [this] { OnCancel(); });
     connect(list(), &CSingleListCtrl::itemSelectionChanged, this, &CDlgGraphView::onItemSelection);
     for (const bool horizontal : {true, false}) {
-        QScrollBar *b = bar(horizontal ? 1354 : 1353);
+        QScrollBar *b = bar(horizontal ? IdcGraphView::HorizontalBar : IdcGraphView::VerticalBar);
         b->setSingleStep(16);
         b->setPageStep(64);
         connect(b, &QAbstractSlider::actionTriggered, this,
@@ -81,7 +82,7 @@ CGraphListCtrl *CDlgGraphView::list() const
 
 QScrollBar *CDlgGraphView::bar(int id) const
 {
-    return id == 1353 ? m_ui->id1353 : m_ui->id1354;
+    return id == IdcGraphView::VerticalBar ? m_ui->id1353 : m_ui->id1354;
 }
 
 bool CDlgGraphView::OnInitDialog()
@@ -105,8 +106,8 @@ void CDlgGraphView::recordMetrics()
     m_metrics.initialListWidth = listRect.width();
     m_metrics.saveOffset = h - m_ui->id1361->y();
     m_metrics.printOffset = h - m_ui->id1362->y();
-    m_metrics.vBarWidth = bar(1353)->width();
-    m_metrics.hBarHeight = bar(1354)->height();
+    m_metrics.vBarWidth = bar(IdcGraphView::VerticalBar)->width();
+    m_metrics.hBarHeight = bar(IdcGraphView::HorizontalBar)->height();
 }
 
 // The placement is the window's client rectangle on the screen: its frame is the window
@@ -149,8 +150,8 @@ void CDlgGraphView::layOut()
     m_ui->id1361->move(m_ui->id1361->x(), l.saveY);
     m_ui->id2->move(m_ui->id2->x(), l.saveY);
     m_ui->id1362->move(m_ui->id1362->x(), l.printY);
-    bar(1353)->setGeometry(toQRect(l.vBar));
-    bar(1354)->setGeometry(toQRect(l.hBar));
+    bar(IdcGraphView::VerticalBar)->setGeometry(toQRect(l.vBar));
+    bar(IdcGraphView::HorizontalBar)->setGeometry(toQRect(l.hBar));
     m_view = l.view;
     updateScrollBars();
     update();
@@ -166,8 +167,8 @@ void CDlgGraphView::updateScrollBars()
         }
         b->setEnabled(state.enabled);
     };
-    set(bar(1354), bars.horizontal, m_core.GetXOffset());
-    set(bar(1353), bars.vertical, m_core.GetYOffset());
+    set(bar(IdcGraphView::HorizontalBar), bars.horizontal, m_core.GetXOffset());
+    set(bar(IdcGraphView::VerticalBar), bars.vertical, m_core.GetYOffset());
 }
 
 void CDlgGraphView::drawView(QPainter &painter) const
@@ -236,7 +237,7 @@ void CDlgGraphView::onItemSelection(int index, bool selected)
         updateScrollBars();
         update();
     }
-    EnableDlgItem(1361, m_core.IsSaveEnabled());
+    EnableDlgItem(IdcGraphView::Save, m_core.IsSaveEnabled());
 }
 
 void CDlgGraphView::onScrollAction(bool horizontal, int action)
@@ -244,7 +245,7 @@ void CDlgGraphView::onScrollAction(bool horizontal, int action)
     const int code = scrollCode(action);
     if (code < 0)
         return;
-    QScrollBar *b = bar(horizontal ? 1354 : 1353);
+    QScrollBar *b = bar(horizontal ? IdcGraphView::HorizontalBar : IdcGraphView::VerticalBar);
     if (m_core.Scroll(horizontal, code, b->sliderPosition()))
         update(toQRect(m_view));
     // The bar shows the offset the window keeps, whatever step Qt would have taken.
@@ -257,9 +258,9 @@ void CDlgGraphView::SetGraphs(CBXROutput &output)
     list()->Clear();
     for (int i = 0; i < m_core.GetGraphCount(); ++i)
         list()->AddItem(m_core.GetGraphs()[static_cast<std::size_t>(i)]->GetName(), i);
-    EnableDlgItem(1361, m_core.IsSaveEnabled());
+    EnableDlgItem(IdcGraphView::Save, m_core.IsSaveEnabled());
     list()->SelectItem(first);
-    EnableDlgItem(1362, m_core.IsPrintEnabled());
+    EnableDlgItem(IdcGraphView::Print, m_core.IsPrintEnabled());
 }
 
 void CDlgGraphView::ClearGraphs()
@@ -268,8 +269,8 @@ void CDlgGraphView::ClearGraphs()
     m_core.ClearGraphs();
     updateScrollBars();
     update();
-    EnableDlgItem(1362, false);
-    EnableDlgItem(1361, false);
+    EnableDlgItem(IdcGraphView::Print, false);
+    EnableDlgItem(IdcGraphView::Save, false);
 }
 
 void CDlgGraphView::setShown(bool shown)

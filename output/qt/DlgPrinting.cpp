@@ -2,6 +2,7 @@
 
 #include "common/AppServices.h"
 #include "platform/core/MessageService.h"
+#include "res/OutputControls.h"
 #include "ui_DlgPrinting.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@ CDlgPrinting::CDlgPrinting(PrintingJobRecord &job, QWidget *parent)
     , m_job(job)
 {
     m_ui->setupUi(this);
-    OnNotify(1391, Notify::Clicked, [this] { OnCancelPrint(); });
+    OnNotify(IdcPrinting::Stop, Notify::Clicked, [this] { OnCancelPrint(); });
 }
 
 CDlgPrinting::~CDlgPrinting() = default;
@@ -32,7 +33,7 @@ void CDlgPrinting::timerEvent(QTimerEvent *event)
         return;
     }
     m_timer.stop();
-    EnableDlgItem(1391, true);
+    EnableDlgItem(IdcPrinting::Stop, true);
     if (!m_ran && m_job.run) {
         m_ran = true;
         m_job.run(*this);

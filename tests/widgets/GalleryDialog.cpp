@@ -5,18 +5,18 @@
 #include "widgets/SpinButtonCtrl.h"
 
 const NotifyEntry<GalleryDialog> GalleryDialog::s_notify[] = {
-    {2010, Notify::Clicked, &GalleryDialog::onCheck2010},
-    {2011, Notify::Clicked, &GalleryDialog::onRadio2011},
-    {2014, Notify::SelChange, &GalleryDialog::onLevel},
-    {2015, Notify::EditChange, &GalleryDialog::onMethodEdit},
-    {2016, Notify::SelChange, &GalleryDialog::onList2016},
-    {2016, Notify::DoubleClicked, &GalleryDialog::onList2016Double},
-    {2017, Notify::SelChange, &GalleryDialog::onList2017},
-    {2001, Notify::EditChange, &GalleryDialog::onCountChange},
-    {2001, Notify::EditKillFocus, &GalleryDialog::onCountLeave},
-    {2018, Notify::ItemChanged, &GalleryDialog::onItem2018},
-    {2009, Notify::ThumbPosition, &GalleryDialog::onClasses},
-    {2021, Notify::SelChange, &GalleryDialog::onTab},
+    {IdcGallery::Standardize, Notify::Clicked, &GalleryDialog::onCheck2010},
+    {IdcGallery::FormatCard, Notify::Clicked, &GalleryDialog::onRadio2011},
+    {IdcGallery::Significance, Notify::SelChange, &GalleryDialog::onLevel},
+    {IdcGallery::Method, Notify::EditChange, &GalleryDialog::onMethodEdit},
+    {IdcGallery::AttributeList, Notify::SelChange, &GalleryDialog::onList2016},
+    {IdcGallery::AttributeList, Notify::DoubleClicked, &GalleryDialog::onList2016Double},
+    {IdcGallery::ChosenList, Notify::SelChange, &GalleryDialog::onList2017},
+    {IdcGallery::Count, Notify::EditChange, &GalleryDialog::onCountChange},
+    {IdcGallery::Count, Notify::EditKillFocus, &GalleryDialog::onCountLeave},
+    {IdcGallery::ClassList, Notify::ItemChanged, &GalleryDialog::onItem2018},
+    {IdcGallery::ClassesSpin, Notify::ThumbPosition, &GalleryDialog::onClasses},
+    {IdcGallery::ClassTabs, Notify::SelChange, &GalleryDialog::onTab},
 };
 
 GalleryDialog::GalleryDialog(QWidget *parent)
@@ -44,8 +44,9 @@ bool GalleryDialog::OnInitDialog()
     ui.id2009->SetRange(2, 70);
     ui.id2005->LimitText(20);
     ui.id2015->LimitText(20);
+    ui.id2022->LimitText(10);
     for (CConditionEdit *box : {ui.id2001, ui.id2003, ui.id2004, ui.id2006, ui.id2008})
-        box->SetErrorHandler(StatusLineReporter(1152));
+        box->SetErrorHandler(StatusLineReporter(IdcGallery::StatusLine));
     ui.id2018->InsertColumn(0, "番号", LVCFMT_LEFT, 40);
     ui.id2018->InsertColumn(1, "区分名称", LVCFMT_LEFT, 150);
     for (int i = 0; i < 3; ++i) {
@@ -59,14 +60,14 @@ bool GalleryDialog::OnInitDialog()
 void GalleryDialog::DoDataExchange(CDataExchange &dx)
 {
     CDialogEx::DoDataExchange(dx);
-    DDX_Text(dx, 2001, count);
-    DDX_Text(dx, 2003, amount);
-    DDX_Text(dx, 2004, name);
-    DDX_Check(dx, 2010, standardize);
-    DDX_Radio(dx, 2011, format);
-    DDX_CBIndex(dx, 2014, level);
-    DDX_CBString(dx, 2015, method);
-    DDX_Text(dx, 2008, classes);
+    DDX_Text(dx, IdcGallery::Count, count);
+    DDX_Text(dx, IdcGallery::Amount, amount);
+    DDX_Text(dx, IdcGallery::Name, name);
+    DDX_Check(dx, IdcGallery::Standardize, standardize);
+    DDX_Radio(dx, IdcGallery::FormatCard, format);
+    DDX_CBIndex(dx, IdcGallery::Significance, level);
+    DDX_CBString(dx, IdcGallery::Method, method);
+    DDX_Text(dx, IdcGallery::Classes, classes);
 }
 
 void GalleryDialog::OnOK()

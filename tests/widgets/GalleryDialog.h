@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/DialogService.h"
+#include "res/ControlIds.h"
 #include "widgets/DialogEx.h"
 
 #include "ui_GalleryDialog.h"
@@ -10,6 +11,10 @@
 
 // A test template with every kind of control, and the record it edits.
 constexpr unsigned IddGallery = 9001;
+
+#define BXR_CONTROL(templateId, dialog, name, id) BXR_DECLARE_CONTROL(dialog, name, id)
+#include "tests/widgets/GalleryControls.inc"
+#undef BXR_CONTROL
 
 struct GalleryRecord : CopyableDialogRecord<GalleryRecord>
 {

@@ -68,7 +68,7 @@ void showAt(CDlgGraphView &window, int width, int height)
 // The client width that gives a view of `width` pixels beside a list of its initial width.
 int clientWidthForView(int width)
 {
-    return width + 153 + 16;
+    return width + 6 + 166 + 8 + 1 + 16;
 }
 
 } // namespace
@@ -204,16 +204,16 @@ TEST_F(GraphViewTest, AWidenedColumnGrowsTheListAtTheNextTick)
     CDlgGraphView window;
     showAt(window, 700, 500);
     addGraphs(window, 1);
-    EXPECT_EQ(window.list()->width(), 138);
+    EXPECT_EQ(window.list()->width(), 166);
     window.list()->setColumnWidth(0, 200);
-    EXPECT_EQ(window.list()->width(), 138); // not before the timer
+    EXPECT_EQ(window.list()->width(), 166); // not before the timer
     QTest::qWait(CDlgGraphView::TimerMs * 2);
     EXPECT_EQ(window.list()->width(), 224);
     EXPECT_EQ(window.viewRect().left, 6 + 224 + 8 + 1);
     // A column narrower than the initial list leaves the list at its initial width.
     window.list()->setColumnWidth(0, 50);
     QTest::qWait(CDlgGraphView::TimerMs * 2);
-    EXPECT_EQ(window.list()->width(), 138);
+    EXPECT_EQ(window.list()->width(), 166);
 }
 
 TEST_F(GraphViewTest, PlacementIsStoredAtCloseAndRestoredUnlessCtrlIsHeld)
