@@ -39,7 +39,7 @@ void WorkbookControl::setClipboard(TextClipboard *clipboard)
     m_clipboard = clipboard;
 }
 
-void WorkbookControl::setPrintHandler(std::function<void(int)> print,
+void WorkbookControl::setPrintHandler(std::function<void(int, const SheetPrintArea &)> print,
                                       std::function<void()> pageSetup)
 {
     m_print = std::move(print);
@@ -400,7 +400,7 @@ std::string WorkbookControl::CellText(int row, int col) const
 void WorkbookControl::SetCellEntry(int row, int col, const std::string &text)
 {
     double value = 0.0;
-    if (parseTypedNumber(text, value))
+    if (parseTypedNumber(m_wideNumberEntry ? narrowNumberForms(text) : text, value))
         SetCellNumber(row, col, value);
     else
         SetCellText(row, col, text);
@@ -786,7 +786,8 @@ void WorkbookControl::PasteFromClipboard()
         }
         ++i;
     }
-    changed(m_current, CellRange{r.row1, r.col1, std::max(r.row1, row - 1), lastCol});
+    m_lastPaste = resolve(CellRange{r.row1, r.col1, std::max(r.row1, row - 1), lastCol});
+    changed(m_current, m_lastPaste);
     for (SpreadsheetObserver *o : m_observers)
         o->editingEnded();
 }
@@ -799,9 +800,14 @@ bool WorkbookControl::PastePossible() const
 
 void WorkbookControl::PrintBook(int flag)
 {
+    PrintBookArea(flag, SheetPrintArea{});
+}
+
+void WorkbookControl::PrintBookArea(int flag, const SheetPrintArea &area)
+{
     FinishCellEdit();
     if (m_print)
-        m_print(flag);
+        m_print(flag, area);
 }
 
 void WorkbookControl::PageSetupDialog()

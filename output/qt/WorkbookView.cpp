@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -73,6 +74,7 @@ WorkbookView::WorkbookView(WorkbookModel &model, QWidget *parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setStyleSheet(QStringLiteral("QTableView { gridline-color: #d0d7e5; background: white; }"));
@@ -354,15 +356,15 @@ void WorkbookView::keyPressEvent(QKeyEvent *event)
 {
     WorkbookControl &c = control();
     if (event->matches(QKeySequence::Copy)) {
-        c.CopyToClipboard();
+        clipboardKey(ClipboardKey::Copy);
         return;
     }
     if (event->matches(QKeySequence::Cut)) {
-        c.CutToClipboard();
+        clipboardKey(ClipboardKey::Cut);
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
-        c.PasteFromClipboard();
+        clipboardKey(ClipboardKey::Paste);
         return;
     }
     const bool shift = event->modifiers() & Qt::ShiftModifier;
@@ -427,6 +429,38 @@ void WorkbookView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void WorkbookView::clipboardKey(ClipboardKey key)
+{
+    if (m_clipboardHandler) {
+        m_clipboardHandler(key);
+        return;
+    }
+    WorkbookControl &c = control();
+    switch (key) {
+    case ClipboardKey::Copy:
+        c.CopyToClipboard();
+        break;
+    case ClipboardKey::Cut:
+        c.CutToClipboard();
+        break;
+    case ClipboardKey::Paste:
+        c.PasteFromClipboard();
+        break;
+    }
+}
+
+void WorkbookView::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString text = event->commitString();
+    if (m_editor || text.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    if (!startEdit(&text))
+        QApplication::beep();
+    event->accept();
 }
 
 // Painting ----------------------------------------------------------------------------------------
