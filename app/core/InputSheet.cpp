@@ -42,6 +42,16 @@ bool InputRowHoldsNumber(const SpreadsheetControl &sheet, int row, int columns)
     return false;
 }
 
+bool InputItemCode(const CPersonalAttribute *attribute, int item, double &code)
+{
+    if (!attribute || item < 0 || item >= attribute->GetItemCount())
+        return false;
+    if (item == 0 && attribute->GetKind() == CPersonalAttribute::Quantity)
+        return false;
+    code = attribute->GetItemCode(item);
+    return true;
+}
+
 bool IsUsableRowMap(const std::vector<std::uint32_t> &rowMap, int records)
 {
     if (records < 0 || rowMap.size() < static_cast<std::size_t>(records))

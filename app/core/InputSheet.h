@@ -7,6 +7,7 @@
 #include "output/SpreadsheetControl.h"
 
 class CBXRCalc;
+class CPersonalAttribute;
 class InputRowFlags;
 
 // The respondent input sheet on any spreadsheet control: rows 1 to 16384 (one record per data
@@ -23,6 +24,10 @@ OptionalNumber ReadInputCell(const SpreadsheetControl &sheet, int row, int colum
 void PutInputCell(SpreadsheetControl &sheet, int row, int column, const OptionalNumber &value);
 // Whether any of columns 1..columns of the row holds a number.
 bool InputRowHoldsNumber(const SpreadsheetControl &sheet, int row, int columns);
+
+// The code that the code list's item `item` puts into a cell: false without an attribute,
+// outside its items, and for item 0 of a quantity attribute (the "数値を入力" entry).
+bool InputItemCode(const CPersonalAttribute *attribute, int item, double &code);
 
 // Whether rowMap gives each of the first `records` records a row of its own within 1..16384
 // (the rows need not increase).

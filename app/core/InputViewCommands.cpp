@@ -138,14 +138,7 @@ bool InputViewCore::codeOf(int item, double &code) const
 {
     if (!m_dataSet || m_codeAttribute < 0 || m_codeAttribute >= m_dataSet->GetAttributeCount())
         return false;
-    const CPersonalAttribute *attribute = m_dataSet->GetAttribute(m_codeAttribute);
-    if (item < 0 || item >= attribute->GetItemCount())
-        return false;
-    // Item 0 of a quantity attribute is the "数値を入力" entry, which has no code to put.
-    if (attribute->GetKind() == 2 && item == 0)
-        return false;
-    code = attribute->GetItemCode(item);
-    return true;
+    return InputItemCode(m_dataSet->GetAttribute(m_codeAttribute), item, code);
 }
 
 void InputViewCore::selectCode()

@@ -46,19 +46,24 @@ InputViewCore::~InputViewCore()
     m_sheet.removeObserver(this);
 }
 
+const std::vector<int> &InputViewCore::HelpHitTestIds()
+{
+    static const std::vector<int> ids = {
+        IdcInputView::Sheet,           IdcInputView::CardGrid,    IdcInputView::Number,
+        IdcInputView::NextAbnormal,    IdcInputView::FirstRow,    IdcInputView::PreviousRow,
+        IdcInputView::PreviousDataRow, IdcInputView::NextDataRow, IdcInputView::NextRow,
+        IdcInputView::LastRow,         IdcInputView::CodeList,    IdcInputView::InsertRow,
+        IdcInputView::DeleteRows,      IdcInputView::SortRows,    IdcInputView::DataCheck,
+        IdcInputView::FormTabs};
+    return ids;
+}
+
 std::uint32_t InputViewCore::HelpHitTest(int controlId)
 {
-    static const int ids[] = {IdcInputView::Sheet,           IdcInputView::CardGrid,
-                              IdcInputView::Number,          IdcInputView::NextAbnormal,
-                              IdcInputView::FirstRow,        IdcInputView::PreviousRow,
-                              IdcInputView::PreviousDataRow, IdcInputView::NextDataRow,
-                              IdcInputView::NextRow,         IdcInputView::LastRow,
-                              IdcInputView::CodeList,        IdcInputView::InsertRow,
-                              IdcInputView::DeleteRows,      IdcInputView::SortRows,
-                              IdcInputView::DataCheck,       IdcInputView::FormTabs};
-    const bool listed = IsIdInList(ids, static_cast<int>(std::size(ids)), controlId);
-    return listed ? (static_cast<std::uint32_t>(TemplateId) << 16) | static_cast<std::uint32_t>(controlId)
-                  : static_cast<std::uint32_t>(TemplateId);
+    const std::vector<int> &ids = HelpHitTestIds();
+    if (std::find(ids.begin(), ids.end(), controlId) == ids.end())
+        return static_cast<std::uint32_t>(TemplateId);
+    return (static_cast<std::uint32_t>(TemplateId) << 16) | static_cast<std::uint32_t>(controlId);
 }
 
 void InputViewCore::status(const std::string &text) const

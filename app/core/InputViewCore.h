@@ -170,8 +170,10 @@ public:
     const InputRowFlags &rowFlags() const { return m_flags; }
     bool cellEditing() const { return m_cellEditing; }
     InputControls controls() const;
-    // The help hit test's answer for the control id under the point.
+    // The help hit test's answer for the control id under the point: (152 << 16) | id for the
+    // controls of HelpHitTestIds, else 152.
     static std::uint32_t HelpHitTest(int controlId);
+    static const std::vector<int> &HelpHitTestIds();
 
     // SpreadsheetObserver: events 4, 5, 6, 3 and 12 of the sheet.
     void activeCellChanged() override;

@@ -1,0 +1,67 @@
+#include "app/CodeListCtrl.h"
+
+#include "app/core/InputSheet.h"
+#include "app/core/InputViewCore.h"
+#include "common/NumberText.h"
+#include "dataset/PersonalAttribute.h"
+
+#include <QResizeEvent>
+
+CCodeListCtrl::CCodeListCtrl(QWidget *parent)
+    : CGridListEdit(parent)
+{
+    SetFullRowSelect(true);
+}
+
+void CCodeListCtrl::SetOwner(InputViewCore *owner)
+{
+    m_owner = owner;
+    while (GetColumnCount() > 0)
+        DeleteColumn(0);
+    InsertColumn(0, "項目名", LVCFMT_LEFT);
+    InsertColumn(1, "コード", LVCFMT_RIGHT);
+    halveColumns();
+}
+
+void CCodeListCtrl::halveColumns()
+{
+    const int half = viewport()->width() / 2;
+    if (GetColumnCount() == 2 && half > 0) {
+        SetColumnWidth(0, half);
+        SetColumnWidth(1, viewport()->width() - half);
+    }
+}
+
+void CCodeListCtrl::resizeEvent(QResizeEvent *event)
+{
+    CGridListEdit::resizeEvent(event);
+    halveColumns();
+}
+
+void CCodeListCtrl::ShowAttribute(const CPersonalAttribute *attribute)
+{
+    m_attribute = attribute;
+    DeleteAllItems();
+    m_selectedRow = -1;
+    if (!attribute)
+        return;
+    const bool quantity = attribute->GetKind() == CPersonalAttribute::Quantity;
+    for (int i = 0; i < attribute->GetItemCount(); ++i) {
+        InsertItem(i, attribute->GetItemLabelAt(i));
+        SetItemText(i, 1,
+                    quantity && i == 0 ? std::string("数値を入力")
+                                       : FormatNumber(attribute->GetItemCode(i), -1));
+    }
+}
+
+bool CCodeListCtrl::GetCode(int index, double &code) const
+{
+    return InputItemCode(m_attribute, index, code);
+}
+
+void CCodeListCtrl::focusInEvent(QFocusEvent *event)
+{
+    if (m_owner)
+        m_owner->EndSheetEditAndRemark();
+    CGridListEdit::focusInEvent(event);
+}
