@@ -1,8 +1,10 @@
 #pragma once
 
-// Ids of the results screen: its template, its controls and the commands it handles.
+// Ids of the results screen: its template (IddOutputView), its controls and the commands it
+// handles.
 
-constexpr int IddOutputView = 143;
+#include "res/DialogIds.h"
+
 constexpr int IdcOutputList = 1352;
 constexpr int IdcOutputBook = 1439;
 
