@@ -1,10 +1,8 @@
 #pragma once
 
-// Ids of the results screen: its template (IddOutputView), its controls and the commands it
-// handles.
+// Ids of the results screen: its template, its controls and the commands it handles.
 
-#include "res/DialogIds.h"
-
+constexpr int IddOutputView = 143;
 constexpr int IdcOutputList = 1352;
 constexpr int IdcOutputBook = 1439;
 
