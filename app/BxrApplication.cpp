@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/DlgSetup.h"
+#include "app/InputView.h"
 #include "app/MainFrame.h"
 #include "app/OutputViewScreen.h"
 #include "app/PlaceholderViews.h"
@@ -142,8 +143,11 @@ void CBxrApplication::CreateView(FrameView *view, int index)
 
 bool CBxrApplication::CreateViews()
 {
-    for (int index = 1; index <= 8; ++index)
+    for (int index = 1; index <= 7; ++index)
         CreateView(new CPlaceholderView(index, *m_frame, m_frame->viewContainer()), index);
+    auto *input = new CInputView(*m_frame, m_frame->viewContainer());
+    input->setViewSwitch([frame = m_frame.get()](bool enable) { frame->EnableViewSwitch(enable); });
+    CreateView(input, ViewIndex::Input);
     m_outputView = new COutputView(m_frame->viewContainer(), m_runners);
     m_graphWindow = std::make_unique<CDlgGraphView>();
     m_outputView->setGraphWindow(m_graphWindow.get());

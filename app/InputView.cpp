@@ -7,14 +7,14 @@
 #include "app/DlgMessage.h"
 #include "app/DlgSortRecord.h"
 #include "app/InputBook.h"
-#include "app/core/InputViewIds.h"
 #include "common/NumberText.h"
 #include "dataset/BXRCalc.h"
 #include "output/qt/WorkbookView.h"
 #include "platform/core/MessageService.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/WindowHelpers.h"
+#include "res/CommandIds.h"
 #include "res/ScreenControls.h"
+#include "widgets/WindowText.h"
 #include "ui_InputView.h"
 
 #include <QApplication>
@@ -50,11 +50,10 @@ constexpr int ButtonIds[] = {IdcInputView::FirstRow,  IdcInputView::PreviousRow,
 
 } // namespace
 
-CInputView::CInputView(QWidget *parent)
-    : CDialogEx(InputViewCore::TemplateId, parent)
+CInputView::CInputView(ScreenHost &host, QWidget *parent)
+    : CBxrFormView(InputViewCore::TemplateId, InputViewCore::ViewIndex, host, parent)
     , m_ui(std::make_unique<Ui::InputView>())
 {
-    setWindowFlags(Qt::Widget);
     m_ui->setupUi(this);
     m_core = std::make_unique<InputViewCore>(book()->control());
     m_core->setHost(this);
@@ -66,8 +65,9 @@ CInputView::CInputView(QWidget *parent)
     });
     m_timer.setInterval(100);
     connect(&m_timer, &QTimer::timeout, this, [this] { m_core->OnTimer(); });
-    bindNotifications();
-    setVisible(false);
+    bindControls();
+    bindCommands();
+    hide();
 }
 
 CInputView::~CInputView()
@@ -98,26 +98,66 @@ CCodeListCtrl *CInputView::codeList() const
     return m_ui->id1118;
 }
 
-void CInputView::bindNotifications()
+QTabBar *CInputView::formTabs() const
 {
-    for (int id : ButtonIds)
-        OnNotify(id, Notify::Clicked, [this, id] { m_core->onCommand(id); });
-    OnNotify(IdcInputView::FormTabs, Notify::SelChange, [this] { onFormTab(); });
-    OnNotify(IdcInputView::CodeList, Notify::Clicked, [this] {
-        if (GetNotifyRow() >= 0 && !m_core->popupPending())
-            m_core->CodeClicked(GetNotifyRow());
+    return m_ui->id1396;
+}
+
+QWidget *CInputView::control(int id) const
+{
+    return findChild<QWidget *>(QStringLiteral("id%1").arg(id));
+}
+
+void CInputView::setText(int id, const std::string &text)
+{
+    SetWindowTextFromString(control(id), text);
+}
+
+void CInputView::enable(int id, bool on)
+{
+    if (QWidget *w = control(id))
+        w->setEnabled(on);
+}
+
+void CInputView::bindControls()
+{
+    for (int id : ButtonIds) {
+        if (auto *button = qobject_cast<QAbstractButton *>(control(id)))
+            connect(button, &QAbstractButton::clicked, this, [this, id] { m_core->onCommand(id); });
+    }
+    connect(formTabs(), &QTabBar::currentChanged, this, &CInputView::onFormTab);
+    connect(codeList(), &CListCtrl::clicked, this, [this](int row, int) {
+        if (row >= 0 && !m_core->popupPending())
+            m_core->CodeClicked(row);
     });
-    OnNotify(IdcInputView::CodeList, Notify::ItemChanged, [this] {
-        codeList()->SetSelectedRow(GetNotifyRow());
-    });
-    OnNotify(IdcInputView::CardGrid, Notify::ItemChanged, [this] {
-        const int row = GetNotifyRow();
-        const bool selected = card()->GetItemState(row, LVIS_SELECTED) != 0;
-        if (selected)
+    connect(codeList(), &CListCtrl::listItemChanged, this,
+            [this](int row) { codeList()->SetSelectedRow(row); });
+    connect(card(), &CListCtrl::listItemChanged, this, [this](int row) {
+        if (card()->GetItemState(row, LVIS_SELECTED) != 0)
             card()->SetSelectedRow(row);
         else if (card()->GetSelectedRow() == row)
             card()->SetSelectedRow(-1);
     });
+}
+
+void CInputView::bindCommands()
+{
+    CommandTable &table = commandTable();
+    for (int id : InputViewCore::CommandIds()) {
+        table.add(
+            id,
+            [this, id] {
+                if (m_core->formMode() == 1 && (id == IdEditCopy || id == IdEditCut
+                                                || id == IdEditPaste || id == IdEditUndo))
+                    focusedEditCommand(id);
+                else
+                    m_core->onCommand(id);
+            },
+            [this, id](CommandState &state) {
+                if (!m_core->onUpdateCommand(id, state))
+                    focusedEditUpdate(id, state);
+            });
+    }
 }
 
 void CInputView::OnInitialUpdate()
@@ -125,48 +165,35 @@ void CInputView::OnInitialUpdate()
     if (m_initialised)
         return;
     m_initialised = true;
-    CDialogEx::OnInitDialog();
-    auto *tabs = Item<QTabBar>(IdcInputView::FormTabs);
-    tabs->addTab(toQString("表形式"));
-    tabs->addTab(toQString("カード形式"));
+    m_settingTab = true;
+    formTabs()->addTab(toQString("表形式"));
+    formTabs()->addTab(toQString("カード形式"));
+    m_settingTab = false;
     card()->SetOwner(m_core.get());
     codeList()->SetOwner(m_core.get());
     numberEdit()->SetOwner(m_core.get());
     for (const NavigationBitmaps &b : Bitmaps) {
-        if (auto *button = Item<CBitmapButton>(b.id))
+        if (auto *button = qobject_cast<CBitmapButton *>(control(b.id)))
             button->LoadBitmaps(b.up, b.down, b.focus, b.disabled);
     }
     m_core->OnInitialUpdate();
     m_timer.start();
 }
 
-int CInputView::helpContextAt(const QPoint &point) const
+void CInputView::OnUpdate(int hint, CBXRCalc *calc, int viewIndex)
 {
-    const std::vector<int> &ids = InputViewCore::HelpHitTestIds();
-    const std::uint32_t packed = (static_cast<std::uint32_t>(point.y() & 0xFFFF) << 16)
-                                 | static_cast<std::uint32_t>(point.x() & 0xFFFF);
-    return FindChildAtPoint(this, InputViewCore::TemplateId, packed, ids.data(),
-                            static_cast<int>(ids.size()), nullptr, 0);
+    m_core->OnUpdate(hint, calc, viewIndex);
 }
 
 // Commands ---------------------------------------------------------------------------------------
 
-bool CInputView::onCommand(int id)
+void CInputView::focusedEditCommand(int id)
 {
-    if (m_core->formMode() == 1 && !m_core->popupPending() && focusedEditCommand(id))
-        return true;
-    return m_core->onCommand(id);
-}
-
-// The card form's clipboard and undo belong to the focused edit: the card's cell editor or the
-// number edit.
-bool CInputView::focusedEditCommand(int id)
-{
-    if (id != IdEditCopy && id != IdEditCut && id != IdEditPaste && id != IdEditUndo)
-        return false;
+    if (m_core->popupPending())
+        return;
     auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     if (edit == nullptr || !isAncestorOf(edit))
-        return true;
+        return;
     switch (id) {
     case IdEditCopy:
         edit->copy();
@@ -177,18 +204,46 @@ bool CInputView::focusedEditCommand(int id)
     case IdEditPaste:
         edit->paste();
         break;
-    default:
+    case IdEditUndo:
         edit->undo();
         break;
+    default:
+        break;
     }
-    return true;
 }
 
-void CInputView::onFormTab()
+void CInputView::focusedEditUpdate(int id, CommandState &state) const
 {
-    const int mode = TabGetCurSel(IdcInputView::FormTabs);
-    if (!m_core->SwitchForm(mode))
-        TabSetCurSel(IdcInputView::FormTabs, m_core->formMode());
+    auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (edit != nullptr && !isAncestorOf(edit))
+        edit = nullptr;
+    switch (id) {
+    case IdEditCopy:
+    case IdEditCut:
+        state.enabled = edit != nullptr && edit->hasSelectedText();
+        break;
+    case IdEditPaste: {
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        state.enabled = data != nullptr && data->hasText();
+        break;
+    }
+    case IdEditUndo:
+        state.enabled = edit != nullptr && edit->isUndoAvailable();
+        break;
+    default:
+        break;
+    }
+}
+
+void CInputView::onFormTab(int index)
+{
+    if (m_settingTab || index < 0)
+        return;
+    if (!m_core->SwitchForm(index)) {
+        m_settingTab = true;
+        formTabs()->setCurrentIndex(m_core->formMode());
+        m_settingTab = false;
+    }
 }
 
 // Host -------------------------------------------------------------------------------------------
@@ -206,21 +261,12 @@ void CInputView::enableViewSwitch(bool enable)
 
 void CInputView::acceptViewLeave()
 {
-    if (m_acceptLeave)
-        m_acceptLeave();
+    host().AcceptViewLeave(nullptr);
 }
 
 void CInputView::postCommand(int id)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, id] {
-            if (id == IdcDataExportHook || id == IdcDataMergeHook)
-                emit commandPosted(id);
-            else
-                m_core->onCommand(id);
-        },
-        Qt::QueuedConnection);
+    host().PostViewCommand(id);
 }
 
 void CInputView::giveBackFocus()
@@ -259,8 +305,8 @@ void CInputView::showAttributeCodes(int attribute)
     const bool valid = dataSet && attribute >= 0 && attribute < dataSet->GetAttributeCount();
     m_codeAttribute = valid ? attribute : -1;
     codeList()->ShowAttribute(valid ? dataSet->GetAttribute(attribute) : nullptr);
-    SetDlgItemText(IdcInputView::Heading,
-                   valid ? dataSet->GetAttribute(attribute)->GetName() : std::string());
+    setText(IdcInputView::Heading,
+            valid ? dataSet->GetAttribute(attribute)->GetName() : std::string());
     layoutCodePanel();
 }
 
@@ -275,38 +321,39 @@ void CInputView::layoutCodePanel()
               : nullptr;
     const bool quantity = attribute && attribute->GetKind() == CPersonalAttribute::Quantity;
     for (int id : {IdcInputView::CheckGroup, IdcInputView::MaximumText, IdcInputView::MinimumText,
-                   IdcInputView::DecimalsText})
-        ShowDlgItem(id, quantity);
+                   IdcInputView::DecimalsText}) {
+        if (QWidget *w = control(id))
+            w->setVisible(quantity);
+    }
     if (!quantity)
         return;
-    SetDlgItemText(IdcInputView::MaximumText,
-                   std::string("最大値 : ")
-                       + (attribute->HasMax() ? FormatNumber(attribute->GetMax(), -1) : ""));
-    SetDlgItemText(IdcInputView::MinimumText,
-                   std::string("最小値 : ")
-                       + (attribute->HasMin() ? FormatNumber(attribute->GetMin(), -1) : ""));
-    SetDlgItemText(IdcInputView::DecimalsText,
-                   std::string("小数点以下桁数 : ")
-                       + (attribute->HasDecimals() ? std::to_string(attribute->GetDecimals())
-                                                   : ""));
+    setText(IdcInputView::MaximumText,
+            std::string("最大値 : ")
+                + (attribute->HasMax() ? FormatNumber(attribute->GetMax(), -1) : ""));
+    setText(IdcInputView::MinimumText,
+            std::string("最小値 : ")
+                + (attribute->HasMin() ? FormatNumber(attribute->GetMin(), -1) : ""));
+    setText(IdcInputView::DecimalsText,
+            std::string("小数点以下桁数 : ")
+                + (attribute->HasDecimals() ? std::to_string(attribute->GetDecimals()) : ""));
 }
 
 void CInputView::controlsChanged()
 {
     const InputControls c = m_core->controls();
-    if (c.numberRow > 0)
+    if (c.numberRow > 0 && numberEdit()->GetInt() != c.numberRow)
         numberEdit()->SetInt(c.numberRow);
-    SetDlgItemText(IdcInputView::LastDataRow, c.lastDataRow);
-    EnableDlgItem(IdcInputView::NextAbnormal, c.nextAbnormal);
-    EnableDlgItem(IdcInputView::FirstRow, c.firstRow);
-    EnableDlgItem(IdcInputView::PreviousRow, c.previousRow);
-    EnableDlgItem(IdcInputView::PreviousDataRow, c.previousDataRow);
-    EnableDlgItem(IdcInputView::NextDataRow, c.nextDataRow);
-    EnableDlgItem(IdcInputView::NextRow, c.nextRow);
-    EnableDlgItem(IdcInputView::LastRow, c.lastRow);
+    setText(IdcInputView::LastDataRow, c.lastDataRow);
+    enable(IdcInputView::NextAbnormal, c.nextAbnormal);
+    enable(IdcInputView::FirstRow, c.firstRow);
+    enable(IdcInputView::PreviousRow, c.previousRow);
+    enable(IdcInputView::PreviousDataRow, c.previousDataRow);
+    enable(IdcInputView::NextDataRow, c.nextDataRow);
+    enable(IdcInputView::NextRow, c.nextRow);
+    enable(IdcInputView::LastRow, c.lastRow);
     for (int id : {IdcInputView::InsertRow, IdcInputView::DeleteRows, IdcInputView::SortRows,
                    IdcInputView::DataCheck})
-        EnableDlgItem(id, c.rowCommands);
+        enable(id, c.rowCommands);
 }
 
 void CInputView::formModeApplied()
@@ -314,15 +361,19 @@ void CInputView::formModeApplied()
     const int mode = m_core->formMode();
     const InputFormTexts texts = inputFormTexts(mode);
     // The card form keeps the sheet out of sight; it stays the store of the records.
-    ShowDlgItem(IdcInputView::Sheet, mode == 0);
-    ShowDlgItem(IdcInputView::CardGrid, mode == 1);
-    SetDlgItemText(IdcInputView::NumberLabel, texts.numberLabel);
-    SetDlgItemText(IdcInputView::CountLabel, texts.countLabel);
-    SetDlgItemText(IdcInputView::InsertRow, texts.insertText);
-    SetDlgItemText(IdcInputView::DeleteRows, texts.deleteText);
-    ShowDlgItem(IdcInputView::SortRows, texts.sortShown);
-    if (TabGetCurSel(IdcInputView::FormTabs) != mode)
-        TabSetCurSel(IdcInputView::FormTabs, mode);
+    book()->setVisible(mode == 0);
+    card()->setVisible(mode == 1);
+    setText(IdcInputView::NumberLabel, texts.numberLabel);
+    setText(IdcInputView::CountLabel, texts.countLabel);
+    setText(IdcInputView::InsertRow, texts.insertText);
+    setText(IdcInputView::DeleteRows, texts.deleteText);
+    if (QWidget *sort = control(IdcInputView::SortRows))
+        sort->setVisible(texts.sortShown);
+    if (formTabs()->currentIndex() != mode) {
+        m_settingTab = true;
+        formTabs()->setCurrentIndex(mode);
+        m_settingTab = false;
+    }
     layoutCodePanel();
 }
 

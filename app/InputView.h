@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/FormView.h"
 #include "app/core/InputViewCore.h"
-#include "widgets/DialogEx.h"
 
 #include <QTimer>
 
@@ -17,19 +17,20 @@ class CCardNumEdit;
 class CCodeListCtrl;
 class CDlgMessage;
 class CInputBook;
+class QTabBar;
 
 // The respondent input screen (screen 8, template 152): the sheet (1419) or the record card
-// (1400) under the form tabs (1396), the row number edit, the navigation buttons, the code panel
-// (label 1126, code list 1118, the limits group 1434) and the row commands. InputViewCore holds
-// its logic; this window shows it, forwards the controls' notifications and the frame's
-// commands, and runs the 100 ms timer of the cell information popup. Created hidden; hints 4 and
-// 5 show and hide it.
-class CInputView : public CDialogEx, private InputViewHost
+// (1400) under the form tabs (1396), the row number edit (1405), the navigation buttons, the code
+// panel (label 1126, code list 1118, the limits group 1434) and the row commands. InputViewCore
+// holds its logic and answers the update hints itself (the screen stores and loads its sheet
+// around showing and hiding); this window shows it, forwards the controls' notifications and the
+// frame's commands, and runs the 100 ms timer of the cell information popup. Created hidden.
+class CInputView : public CBxrFormView, private InputViewHost
 {
     Q_OBJECT
 
 public:
-    explicit CInputView(QWidget *parent = nullptr);
+    explicit CInputView(ScreenHost &host, QWidget *parent = nullptr);
     ~CInputView() override;
 
     InputViewCore &core() { return *m_core; }
@@ -37,33 +38,22 @@ public:
     CCardInput *card() const;
     CCardNumEdit *numberEdit() const;
     CCodeListCtrl *codeList() const;
+    QTabBar *formTabs() const;
+    // The control of the template with the id, or null.
+    QWidget *control(int id) const;
     // The cell information window while it is shown, else null.
     CDlgMessage *popup() const { return m_popup.get(); }
 
-    // The frame's switching and leave acceptance (CMainFrame::EnableViewSwitch, AcceptViewLeave).
+    // The frame's CMainFrame::EnableViewSwitch (not owned; none: nothing).
     void setViewSwitch(std::function<void(bool)> enable) { m_enableSwitch = std::move(enable); }
-    void setLeaveAcceptor(std::function<void()> accept) { m_acceptLeave = std::move(accept); }
 
-    // The one-time set-up: tabs, sheet, card, code list, number edit, bitmaps, timer.
-    void OnInitialUpdate();
-    void OnUpdate(int hint, CBXRCalc *dataSet = nullptr, int viewIndex = -1)
-    {
-        m_core->OnUpdate(hint, dataSet, viewIndex);
-    }
-    // The frame's commands: card form's edit commands go to the focused edit, the rest to the
-    // core. False when the id is not the screen's.
-    bool onCommand(int id);
-    // The help context of the point (in the screen's coordinates).
-    int helpContextAt(const QPoint &point) const;
+    // FrameView: the one-time set-up (tabs, sheet, card, code list, number edit, bitmaps, the
+    // timer) and the hints, which go to the core.
+    void OnInitialUpdate() override;
+    void OnUpdate(int hint, CBXRCalc *calc, int viewIndex) override;
 
-signals:
-    // A command the screen posts to itself for the document (export and merge hooks).
-    void commandPosted(int id);
-
-public:
-    // A form screen: Enter and Escape end nothing.
-    void OnOK() override {}
-    void OnCancel() override {}
+protected:
+    std::vector<int> helpControlIds() const override { return InputViewCore::HelpHitTestIds(); }
 
 private:
     // InputViewHost
@@ -83,17 +73,22 @@ private:
     void closePopup() override;
     bool askSortOrder(int &keyAttribute, bool &ascending) override;
 
-    void bindNotifications();
-    void onFormTab();
+    void bindControls();
+    void bindCommands();
+    void onFormTab(int index);
     void layoutCodePanel();
-    bool focusedEditCommand(int id);
+    void setText(int id, const std::string &text);
+    void enable(int id, bool on);
+    // The card form's edit commands go to the focused edit.
+    void focusedEditCommand(int id);
+    void focusedEditUpdate(int id, CommandState &state) const;
 
     std::unique_ptr<Ui::InputView> m_ui;
     std::unique_ptr<InputViewCore> m_core;
     std::unique_ptr<CDlgMessage> m_popup;
     QTimer m_timer;
     std::function<void(bool)> m_enableSwitch;
-    std::function<void()> m_acceptLeave;
     bool m_initialised = false;
+    bool m_settingTab = false;
     int m_codeAttribute = -1;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/core/InputSheet.h"
-#include "app/core/InputViewIds.h"
+#include "res/CommandIds.h"
 #include "common/AppServices.h"
 #include "dataset/BXRCalc.h"
 #include "res/ScreenControls.h"
@@ -12,7 +12,7 @@
 bool InputViewCore::onCommand(int id)
 {
     // While the cell information popup is pending only the walk and the end of an edit act.
-    const bool blocked = popupPending() && id != IdcInputView::NextAbnormal && id != IdcInputEndEdit;
+    const bool blocked = popupPending() && id != IdcInputView::NextAbnormal && id != IdcF1EndEdit;
     switch (id) {
     case IdcInputView::FirstRow:
     case IdcInputView::PreviousRow:
@@ -42,11 +42,11 @@ bool InputViewCore::onCommand(int id)
         if (!blocked)
             dataCheck();
         return true;
-    case IdcInputSelectCode:
+    case IdcSelectCode:
         if (!blocked)
             selectCode();
         return true;
-    case IdcInputEndEdit:
+    case IdcF1EndEdit:
         endEditCommand();
         return true;
     case IdEditCopy:
@@ -54,6 +54,8 @@ bool InputViewCore::onCommand(int id)
     case IdEditPaste:
         if (!blocked)
             clipboard(id);
+        return true;
+    case IdEditUndo:
         return true;
     case IdmSelectUsedCells:
         if (!blocked)
@@ -75,6 +77,52 @@ bool InputViewCore::onCommand(int id)
     case IdmPrinterSetup:
         if (!blocked)
             m_sheet.PageSetupDialog();
+        return true;
+    default:
+        return false;
+    }
+}
+
+const std::vector<int> &InputViewCore::CommandIds()
+{
+    static const std::vector<int> ids = {
+        IdcInputView::FirstRow,  IdcInputView::PreviousRow, IdcInputView::PreviousDataRow,
+        IdcInputView::NextDataRow, IdcInputView::NextRow, IdcInputView::LastRow,
+        IdcInputView::NextAbnormal, IdcInputView::InsertRow, IdcInputView::DeleteRows,
+        IdcInputView::SortRows, IdcInputView::DataCheck, IdcSelectCode,
+        IdcF1EndEdit, IdEditCopy, IdEditCut, IdEditPaste, IdEditUndo, IdmSelectUsedCells,
+        IdmDataExport, IdmDataMerge, IdmPrint, IdFilePrint, IdmPrinterSetup};
+    return ids;
+}
+
+bool InputViewCore::onUpdateCommand(int id, CommandState &state) const
+{
+    switch (id) {
+    case IdmPrint:
+    case IdFilePrint:
+        state.text = "ワークシート印刷(&P)...";
+        return true;
+    case IdmPrinterSetup:
+        state.text = "ページ設定(&R)...";
+        return true;
+    default:
+        break;
+    }
+    if (m_formMode != 0)
+        return false;
+    switch (id) {
+    case IdEditCopy:
+    case IdEditCut:
+        state.enabled = true;
+        return true;
+    case IdEditPaste:
+        state.enabled = m_sheet.PastePossible();
+        return true;
+    case IdEditUndo:
+        state.enabled = false;
+        return true;
+    case IdmSelectUsedCells:
+        state.enabled = m_columns > 0;
         return true;
     default:
         return false;
@@ -131,7 +179,7 @@ void InputViewCore::CodeClicked(int item)
         return;
     m_clickedCode = item;
     if (m_host)
-        m_host->postCommand(IdcInputSelectCode);
+        m_host->postCommand(IdcSelectCode);
 }
 
 bool InputViewCore::codeOf(int item, double &code) const

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/core/InputSheet.h"
-#include "app/core/InputViewIds.h"
+#include "res/CommandIds.h"
 #include "common/AppServices.h"
 #include "dataset/BXRCalc.h"
 #include "output/CellText.h"
@@ -454,7 +454,7 @@ void InputViewCore::cellEditEnded(const std::string &text, bool &cancel)
         status(LoadResString(IdsInputNotNumber));
     }
     if (m_host)
-        m_host->postCommand(IdcInputEndEdit);
+        m_host->postCommand(IdcF1EndEdit);
 }
 
 void InputViewCore::editingEnded()

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/core/InputRowFlags.h"
+#include "common/CommandRouting.h"
 #include "dataset/OptionalNumber.h"
 #include "output/SpreadsheetControl.h"
 
@@ -114,6 +115,12 @@ public:
     // selection, end of an in-cell edit, edit, print, export and merge commands); false when the
     // id is not the screen's. While the popup is pending only 1441 and 32847 act.
     bool onCommand(int id);
+    // The ids onCommand takes.
+    static const std::vector<int> &CommandIds();
+    // The update rules of the table form's commands: copy and cut enabled, paste as the sheet
+    // can, undo disabled, select-all with attributes; the print items' texts. False for an id
+    // without a rule here (the card form's edit commands are the focused edit's).
+    bool onUpdateCommand(int id, CommandState &state) const;
     // The form tabs (0 table, 1 card); false when refused (the popup is pending).
     bool SwitchForm(int mode);
 

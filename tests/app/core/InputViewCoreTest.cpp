@@ -1,6 +1,6 @@
 #include "tests/app/core/InputViewFixture.h"
 
-#include "app/core/InputViewIds.h"
+#include "res/CommandIds.h"
 #include "res/ScreenControls.h"
 
 namespace {
@@ -87,7 +87,7 @@ TEST_F(InputViewTest, EditEventsThenTheEndEditCommand)
     sheet.setEditText("5");
     sheet.endCellEdit(true);
     EXPECT_FALSE(view.cellEditing());
-    ASSERT_EQ(host.posted, (std::deque<int>{IdcInputEndEdit}));
+    ASSERT_EQ(host.posted, (std::deque<int>{IdcF1EndEdit}));
     EXPECT_EQ(sheet.CellText(2, 4), "5");
     runPosted();
     EXPECT_FALSE(sheet.cellMarkShown());
@@ -223,7 +223,7 @@ TEST_F(InputViewTest, CodeSelection)
     sheet.ActivateCell(2, 2);
     // A click on an item of a choice attribute puts its code.
     view.CodeClicked(1);
-    ASSERT_EQ(host.posted, (std::deque<int>{IdcInputSelectCode}));
+    ASSERT_EQ(host.posted, (std::deque<int>{IdcSelectCode}));
     runPosted();
     EXPECT_EQ(sheet.CellText(2, 2), "2");
     EXPECT_TRUE(view.rowFlags().isDataRow(2));
