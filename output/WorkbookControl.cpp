@@ -639,17 +639,19 @@ void WorkbookControl::setEditText(const std::string &text)
         m_editText = text;
 }
 
-void WorkbookControl::endCellEdit(bool commit)
+bool WorkbookControl::endCellEdit(bool commit)
 {
     if (!m_editing)
-        return;
+        return false;
     m_editing = false;
     std::string text = m_editText;
     bool cancel = !commit;
     for (SpreadsheetObserver *o : m_observers)
         o->cellEditEnded(text, cancel);
-    if (!cancel)
-        SetCellEntry(activeRow(), activeColumn(), text);
+    if (cancel)
+        return false;
+    SetCellEntry(activeRow(), activeColumn(), text);
+    return true;
 }
 
 void WorkbookControl::requestCellInfo(int row, int col)

@@ -51,12 +51,13 @@ public:
 
     // In-cell editing, driven by the widget. beginCellEdit starts an edit of the active cell with
     // its current text unless an observer cancels (false then). endCellEdit ends it: with commit
-    // and no observer cancelling, the text is entered as typed (SetCellEntry).
+    // and no observer cancelling, the text is entered as typed (SetCellEntry) and true returned;
+    // false when nothing was entered.
     bool beginCellEdit();
     void setEditText(const std::string &text);
     bool isEditing() const { return m_editing; }
     const std::string &editText() const { return m_editText; }
-    void endCellEdit(bool commit);
+    bool endCellEdit(bool commit);
     // A drag or Shift move of the widget: the last selection range becomes the rectangle between
     // the anchor and (row, col), clamped to the sheet; the active cell stays.
     void extendSelection(int anchorRow, int anchorCol, int row, int col);

@@ -234,10 +234,11 @@ void WorkbookView::onEditEnded(CellEditor::Ending ending)
     WorkbookControl &c = control();
     if (!m_editor || !c.isEditing())
         return;
-    // The control writes the value after every observer has seen the end.
-    c.endCellEdit(ending.commit);
+    // The control writes the value after every observer has seen the end; an entry an observer
+    // refused keeps the cell active.
+    const bool entered = c.endCellEdit(ending.commit);
     closeEditor();
-    if (ending.rowStep || ending.colStep)
+    if (entered && (ending.rowStep || ending.colStep))
         moveActive(c.activeRow() + ending.rowStep, c.activeColumn() + ending.colStep, false);
 }
 
@@ -248,11 +249,12 @@ void WorkbookView::closeEditor()
     CellEditor *editor = m_editor;
     m_editor = nullptr;
     editor->blockSignals(true);
-    const bool hadFocus = editor->hasFocus();
+    // The view takes the focus before the editor hides: hiding a focused child makes Qt move
+    // the focus on with a Tab through the view, which would move the active cell.
+    if (editor->hasFocus())
+        setFocus(Qt::OtherFocusReason);
     editor->hide();
     editor->deleteLater();
-    if (hadFocus)
-        setFocus(Qt::OtherFocusReason);
 }
 
 // Moving and selecting ---------------------------------------------------------------------------

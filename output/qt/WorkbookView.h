@@ -16,7 +16,8 @@ class WorkbookModel;
 //   cell's information (event 12);
 // - arrows, Page Up/Down, Home, Ctrl+Home, Ctrl+End, Enter and Tab move; Shift extends;
 // - typing, F2, Backspace or a double click start an in-cell edit (an observer may refuse it);
-//   Enter, Tab and the arrows up and down commit it, Escape cancels it;
+//   Enter, Tab and the arrows up and down commit it and move on (not when an observer refused
+//   the entry), Escape cancels it;
 // - Ctrl+C, Ctrl+X, Ctrl+V go to the control's clipboard commands, or to the clipboard handler;
 // - text an input method commits starts an in-cell edit with it, as typing does.
 // Cell fills and texts that fit are painted by the delegate, clipped to the cell; texts running on
