@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDir>
+#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -36,6 +38,18 @@
 #include <deque>
 
 namespace {
+
+// Saves the screen's pixels of `area` as <name>.png when pictures are wanted (under a real X
+// server; the offscreen platform has no such pixels).
+void saveScreenPixels(const QRect &area, const char *name)
+{
+    const char *dir = std::getenv("BXR_SCREENSHOT_DIR");
+    if (dir == nullptr || QGuiApplication::primaryScreen() == nullptr)
+        return;
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+}
 
 // The frame as the screen sees it: posted commands wait until the test runs them, as the event
 // loop would run them after the current one.
@@ -266,8 +280,9 @@ TEST_F(InputViewQtTest, LimitsPanelFollowsTheAttribute)
         sheet().SetCellNumber(4, 4, 1500);
         click(IdcInputView::DataCheck);
         clickCell(4, 3);
-        view.core().HighlightRows(6, 7);
         saveScreenShot(view, "input_table");
+        view.core().HighlightRows(6, 7);
+        saveScreenShot(view, "input_table_highlight");
         view.core().ClearRowHighlight(6, 7);
     }
 }
@@ -366,6 +381,12 @@ TEST_F(InputViewQtTest, PopupGeometryAndItsTicks)
     clickCell(2, 3);
     typeInCell(QStringLiteral("300"));
     runPosted();
+    // An edit ended without a move: its end command is still to come.
+    clickCell(4, 4);
+    typeText(&table(), QStringLiteral("9"));
+    sheet().FinishCellEdit();
+    ASSERT_EQ(host.posted, (std::deque<int>{IdcF1EndEdit}));
+    ASSERT_FALSE(view.core().rowFlags().isDataRow(4));
     QCursor::setPos(view.mapToGlobal(QPoint(200, 150)));
     const QPoint cursor = QCursor::pos();
     clickCell(2, 3, Qt::RightButton);
@@ -379,13 +400,23 @@ TEST_F(InputViewQtTest, PopupGeometryAndItsTicks)
     EXPECT_FALSE(popup->isActiveWindow());
     EXPECT_EQ(fillAt(2, 3).pattern, 1);
 
+    if (screenShotsWanted()) {
+        // The popup is a window of its own: the screen's pixels show it over the sheet, once
+        // both have painted.
+        view.repaint();
+        popup->repaint();
+        QTest::qWait(300);
+        const QRect area = QRect(view.mapToGlobal(QPoint(0, 0)), view.size()).united(popup->geometry());
+        saveScreenPixels(area, "input_popup");
+    }
     // While the countdown runs only 1441 and 32847 act.
     click(IdcInputView::LastRow);
     click(IdcInputView::DataCheck);
-    EXPECT_EQ(view.core().currentRow(), 3);
-    EXPECT_TRUE(view.commands().onCommand(IdcF1EndEdit));
-    if (screenShotsWanted())
-        saveScreenShot(*popup, "input_popup");
+    EXPECT_EQ(view.core().currentRow(), 4);
+    EXPECT_EQ(lastStatus(), "");
+    runPosted();
+    EXPECT_TRUE(view.core().rowFlags().isDataRow(4));
+    EXPECT_EQ(text(IdcInputView::LastDataRow), "4");
     for (int tick = 0; tick < InputViewCore::PopupTicks; ++tick)
         view.core().OnTimer();
     EXPECT_EQ(view.popup(), nullptr);
@@ -515,3 +546,4 @@ TEST_F(InputViewQtTest, HelpHitTest)
 }
 
 } // namespace
+
