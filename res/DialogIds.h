@@ -31,3 +31,11 @@ constexpr unsigned IddSetInitialValueLogistic = 1196;
 constexpr unsigned IddSetInitialValueLogit = 1285;
 constexpr unsigned IddSetInitialValueTobit = 1289;
 constexpr unsigned IddSetInitialValueWeibull = 1292;
+
+// Basic statistics: the basic-data confirmation and the dialogs of means, correlation,
+// frequency and cross table.
+constexpr unsigned IddFundamentalConfirm = 142;
+constexpr unsigned IddAveSelectAttribute = 1004;
+constexpr unsigned IddCalcCorrelation = 1172;
+constexpr unsigned IddMakeFrequency = 1267;
+constexpr unsigned IddDoCrossTabulation = 1295;
