@@ -39,3 +39,14 @@ constexpr unsigned IddAveSelectAttribute = 1004;
 constexpr unsigned IddCalcCorrelation = 1172;
 constexpr unsigned IddMakeFrequency = 1267;
 constexpr unsigned IddDoCrossTabulation = 1295;
+
+// Result report, goodness of fit, population figures, time series and the comparisons of two
+// data sets.
+constexpr unsigned IddAutoExecute = 144;
+constexpr unsigned IddPopRevise = 1228;
+constexpr unsigned IddPopCentralValue = 1234;
+constexpr unsigned IddTimeSeries = 1236;
+constexpr unsigned IddCompareDataset = 1242;
+constexpr unsigned IddCompareLikelihood = 1244;
+constexpr unsigned IddCompareWtpTurnbull = 1246;
+constexpr unsigned IddChi2Test = 1265;
