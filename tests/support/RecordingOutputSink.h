@@ -1,32 +1,24 @@
 #pragma once
 
-#include "output/OutputSink.h"
-
 #include <string>
 #include <vector>
 
-// An output sink for tests: keeps, for every output shown with at least one cell, its title, its
-// sheet as resultSheetText writes it and the names of its graphs; an output without cells is
-// ignored, as the results view ignores it, but its title is noted among the skipped ones.
+#include "output/OutputSink.h"
+
+// An output sink that records every output it is given with cells: its title, its sheet as
+// resultSheetText gives it and its number of graphs (texts in code page 932). Outputs without cell
+// objects are ignored, as the output view ignores them, and only counted.
 class RecordingOutputSink : public OutputSink
 {
 public:
-    struct Sheet
+    struct Shown
     {
-        std::string title; // code page 932
-        std::string text;  // resultSheetText
-        std::vector<std::string> graphs;
+        std::string title;
+        std::string sheet;
+        int bitmaps = 0;
     };
+    std::vector<Shown> shown;
+    int ignored = 0;
 
     void ShowOutput(CBXROutput &output) override;
-
-    const std::vector<Sheet> &sheets() const { return m_sheets; }
-    // The titles of the shown sheets, in order.
-    std::vector<std::string> titles() const;
-    // Titles of the outputs that held no cell, in order (empty for an untitled one).
-    const std::vector<std::string> &skipped() const { return m_skipped; }
-
-private:
-    std::vector<Sheet> m_sheets;
-    std::vector<std::string> m_skipped;
 };
