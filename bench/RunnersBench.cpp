@@ -5,6 +5,7 @@
 // the runner's own time. When Rscript is on the path it times summary(lm), AER::tobit and
 // survfit on the same data.
 //   bench_runners [runs]
+#include "common/NumberText.h"
 #include "dataset/BXRCalc.h"
 #include "dataset/WtpDouble.h"
 #include "estimation/LeastSquares.h"
@@ -205,7 +206,12 @@ int main(int argc, char **argv)
     std::vector<int> attributes{0};
     for (int a : explanatory())
         attributes.push_back(a);
-    freeCalc.CollectValidRecords(attributes, values, false);
+    const double collect
+        = timeMs(runs, [&] { freeCalc.CollectValidRecords(attributes, values, false); });
+    const double decimals = timeMs(runs, [&] {
+        for (const auto &column : values)
+            (void)MaxDecimals(column.data(), static_cast<int>(column.size()));
+    });
     LibraryDataMatrix matrix;
     (void)FillRegressionMatrix(matrix, values[0], {values.begin() + 1, values.end()}, true);
     const double olsOptions[6] = {Variables + 1, 1.0, 1.0, 0, 0, 0};
@@ -246,6 +252,11 @@ int main(int argc, char **argv)
                  tobitMatrix.data(), initial.data(), options.data(), results.data());
     });
     std::remove(progress.c_str());
+    if (results[0] != 0.0) {
+        std::fprintf(stderr, "the tobit fit failed with status %g\n", results[0]);
+        return 1;
+    }
+    const double tobitIterations = results[1];
 
     dialogs.fill = {};
     const TurnbullOptions all{1, 1, 1, 1};
@@ -297,6 +308,12 @@ int main(int argc, char **argv)
     };
     line("least squares, 24 variables", olsRun, olsLibrary);
     line("tobit, 24 variables", tobitRun, tobitLibrary);
+    std::printf("  (collecting the 25 columns of the fit: %.2f ms; each of the two regressions"
+                " collects twice)\n",
+                collect);
+    std::printf("  (the decimals of those columns for the statistics block: %.2f ms)\n", decimals);
+    std::printf("  (the tobit fit from the least-squares start took %g iterations)\n",
+                tobitIterations);
     line("Turnbull double-bounded, 3 means", turnbullRun, turnbullEngine);
     line("free answer, 3 columns", freeRun, freeStatistics);
 

@@ -15,9 +15,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     using Clock = std::chrono::steady_clock;
-    auto ms = [](Clock::duration d) {
-        return std::chrono::duration<double, std::milli>(d).count();
-    };
+    auto ms
+        = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     WorkbookWidget widget;
     widget.resize(1000, 700);
     widget.show();
@@ -42,8 +41,8 @@ int main(int argc, char **argv)
     widget.view()->viewport()->repaint();
     const auto t2 = Clock::now();
 
-    const QModelIndex last = widget.view()->indexAt(widget.view()->viewport()->rect().bottomLeft()
-                                                    - QPoint(0, 1));
+    const QModelIndex last
+        = widget.view()->indexAt(widget.view()->viewport()->rect().bottomLeft() - QPoint(0, 1));
     std::printf("fill 16384 x 60 number cells in one batch, first paint: %.1f ms\n", ms(t1 - t0));
     std::printf("scroll to row 16384 and paint: %.1f ms (bottom row shown: %d)\n", ms(t2 - t1),
                 last.row() + 1);

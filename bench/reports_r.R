@@ -1,26 +1,16 @@
-# Times R on the reports benchmark's data: Rscript reports_r.R <folder> <runs>
-# <folder>/x.txt and y.txt: the two samples of the comparisons; observed.txt and expected.txt:
-# the goodness-of-fit counts and population frequencies of the 20 classes. Prints the mean wall
-# time (ms) of t.test (pooled and Welch, with var.test), wilcox.test(exact = FALSE,
-# correct = FALSE) and chisq.test over `runs` calls after one warm-up call, the reading of the
-# text files included once in "read".
+# Times R on the data of the reports benchmark: the four statistics of every column (sapply),
+# ten equal-width classes per column (table(cut(...))) and chisq.test of two columns cut into 70.
+# Usage: Rscript reports_r.R <data.csv>
 args <- commandArgs(trailingOnly = TRUE)
-folder <- args[1]; runs <- as.integer(args[2])
-time_ms <- function(f) {
-  f()
-  system.time(for (i in seq_len(runs)) f())[["elapsed"]] * 1000 / runs
+d <- read.csv(args[1])
+median_time <- function(expr, reps = 5) {
+    times <- numeric(reps)
+    for (i in seq_len(reps)) times[i] <- system.time(eval.parent(substitute(expr)))[["elapsed"]]
+    median(times)
 }
-read <- system.time({
-  x <- scan(file.path(folder, "x.txt"), quiet = TRUE)
-  y <- scan(file.path(folder, "y.txt"), quiet = TRUE)
-  o <- scan(file.path(folder, "observed.txt"), quiet = TRUE)
-  p <- scan(file.path(folder, "expected.txt"), quiet = TRUE)
-})[["elapsed"]] * 1000
-cat(sprintf("read %.1f\n", read))
-cat(sprintf("t.test x2 + var.test %.3f\n", time_ms(function() {
-  t.test(x, y, var.equal = TRUE); t.test(x, y); var.test(x, y)
-})))
-cat(sprintf("wilcox.test %.3f\n",
-            time_ms(function() wilcox.test(x, y, exact = FALSE, correct = FALSE))))
-cat(sprintf("chisq.test %.3f\n",
-            time_ms(function() suppressWarnings(chisq.test(x = o, p = p / sum(p))))))
+t1 <- median_time(s <- sapply(d, function(x) c(mean(x), sd(x), sqrt(mean((x - mean(x))^2)), min(x), max(x))))
+t2 <- median_time(f <- lapply(d, function(x) table(cut(x, 10, include.lowest = TRUE))))
+t3 <- median_time(ct <- suppressWarnings(chisq.test(table(cut(d$a1, 70), cut(d$a2, 70)), correct = FALSE)))
+cat(sprintf("r_sapply_seconds %.4f\nr_table_cut_seconds %.4f\nr_chisq_70x70_seconds %.4f\n", t1, t2, t3))
+cat(sprintf("r_mean_a3 %.10f r_sd_a3 %.10f r_chisq %.6f df %d p %.6g\n", s[1, 3], s[2, 3],
+            unname(ct$statistic), unname(ct$parameter), ct$p.value))

@@ -49,3 +49,19 @@ void ShowBidNotPositive();
 // "二段階二肢選択式データの場合、10,000件を超えるデータは推定できません" and give false.
 constexpr int DoubleBoundedRecordLimit = 10000;
 [[nodiscard]] bool CheckDoubleBoundedRecordLimit(int records);
+
+// The arrays of one maximum-likelihood fit and of the mean of the fitted curve: initial values
+// and options of 41 cells, results of 201, the mean request of 6 and the mean results of
+// `meanCells` (4 for the logistic mean, 6 for the Weibull mean); all zeroed.
+struct DichotomousFitArrays
+{
+    explicit DichotomousFitArrays(std::size_t meanCells)
+        : meanResults(meanCells, 0.0)
+    {}
+
+    std::vector<double> initial = std::vector<double>(41, 0.0);
+    std::vector<double> options = std::vector<double>(41, 0.0);
+    std::vector<double> results = std::vector<double>(201, 0.0);
+    std::vector<double> meanRequest = std::vector<double>(6, 0.0);
+    std::vector<double> meanResults;
+};

@@ -61,3 +61,23 @@ std::string FillTextArgument(const std::string &pattern, const std::string &valu
         text.replace(at, 2, value);
     return text;
 }
+
+CBXROutputTable *AddCoefficientTable(CBXROutput &output, int row, int rows,
+                                     const std::string &tHeading)
+{
+    CBXROutputTable *table = output.AddTable(2, row, 5, rows + 1);
+    table->SetText(0, 0, "係数名", 1, 11, false);
+    table->SetText(2, 0, "係数", 1, 11, false);
+    table->SetText(3, 0, tHeading, 1, 11, false);
+    table->SetText(4, 0, "ｐ値", 1, 11, false);
+    return table;
+}
+
+void SetCoefficientRow(CBXROutputTable &table, int rowIndex, const std::string &name, bool asText,
+                       double estimate, double t, double p)
+{
+    table.SetText(0, rowIndex, name, 0, 11, asText);
+    SetTableDouble(table, 2, rowIndex, estimate, "0.00E+00");
+    SetTableDouble(table, 3, rowIndex, t, "0.00E+00");
+    SetTableDouble(table, 4, rowIndex, p, "0.00");
+}

@@ -61,25 +61,15 @@ int writeCoefficients(const CBXRCalc &calc, CBXROutput &output, int row,
     const int c = k + (constant ? 1 : 0);
     AddOutputText(output, 1, row, "係数推定結果：");
     row += 1;
-    CBXROutputTable *table = output.AddTable(2, row, 5, c + 1);
-    table->SetText(0, 0, "係数名", 1, 11, false);
-    table->SetText(2, 0, "係数", 1, 11, false);
-    table->SetText(3, 0, "ｔ値", 1, 11, false);
-    table->SetText(4, 0, "ｐ値", 1, 11, false);
-    const auto setRow = [&](int tableRow, int cell) {
-        SetTableDouble(*table, 2, tableRow, results[17 + cell], ScientificFormat);
-        SetTableDouble(*table, 3, tableRow, results[17 + c + cell], ScientificFormat);
-        SetTableDouble(*table, 4, tableRow, results[17 + 2 * c + cell], "0.00");
+    CBXROutputTable *table = AddCoefficientTable(output, row, c, "ｔ値");
+    const auto setRow = [&](int tableRow, const std::string &name, bool asText, int cell) {
+        SetCoefficientRow(*table, tableRow, name, asText, results[17 + cell],
+                          results[17 + c + cell], results[17 + 2 * c + cell]);
     };
-    for (int j = 1; j <= k; ++j) {
-        const CPersonalAttribute &a = *calc.GetAttribute(variables.attributes[j]);
-        table->SetText(0, j, CoefficientName(a), 0, 11, true);
-        setRow(j, j);
-    }
-    if (constant) {
-        table->SetText(0, c, "定数項", 0, 11, false);
-        setRow(c, c);
-    }
+    for (int j = 1; j <= k; ++j)
+        setRow(j, CoefficientName(*calc.GetAttribute(variables.attributes[j])), true, j);
+    if (constant)
+        setRow(c, "定数項", false, c);
     output.AddBorder(row, 2, 5, 1);
     output.AddBorder(row + k + 2, 2, 5, 1);
     output.AddBorder(row + 1, 2, 5, 0);
@@ -126,8 +116,8 @@ bool CallOlsKernel(const std::vector<std::vector<double>> &values, std::vector<d
     if (!FillRegressionValues(*matrix, values, constant))
         return false;
     const int k = static_cast<int>(values.size()) - 1;
-    const double options[6] = {static_cast<double>(k + (constant ? 1 : 0)), scale,
-                               constant ? 1.0 : 0.0, 0.0, 0.0, 0.0};
+    const double options[6]
+        = {static_cast<double>(k + (constant ? 1 : 0)), scale, constant ? 1.0 : 0.0, 0.0, 0.0, 0.0};
     results.resize(LeastSquaresResultCells, 0.0);
     if (!CallLeastSquaresLibrary(matrix->data(), options, results.data()))
         return false;
@@ -149,14 +139,15 @@ void WriteOlsReport(const CBXRCalc &calc, CBXROutput &output, const RegressionVa
 {
     AddOutputText(output, 1, 1, "** 属性との回帰　(重回帰分析) **", 0, 12);
     int row = 3;
-    const int validCount = WriteRegressionVariableStats(calc, output, values,
-                                                        variables.attributes, variables.flags, row);
+    const int validCount = WriteRegressionVariableStats(calc, output, values, variables.attributes,
+                                                        variables.flags, row);
     row = writeModel(calc, output, row, validCount, results, constant, scale);
     row = writeCoefficients(calc, output, row, variables, results, constant);
     if (calc.GetRecordCount() < 100) {
         row += 1;
-        AddOutputText(output, 2, row,
-                      "　注意：標本サイズが小さいため、係数の値や有意さに関する結果は精度が低いです。");
+        AddOutputText(
+            output, 2, row,
+            "　注意：標本サイズが小さいため、係数の値や有意さに関する結果は精度が低いです。");
         row += 1;
     }
     row += 2;

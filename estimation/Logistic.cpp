@@ -4,9 +4,9 @@
 #include "dataset/BXRCalc.h"
 #include "estimation/ChosenVariableLimit.h"
 #include "estimation/DichotomousRecords.h"
-#include "estimation/FitStatusMessages.h"
 #include "estimation/LibraryDataMatrix.h"
 #include "estimation/LibraryGateway.h"
+#include "estimation/Logit.h"
 #include "estimation/LogisticEstimationParams.h"
 #include "estimation/LogisticReport.h"
 #include "estimation/LogisticSettings.h"
@@ -196,10 +196,7 @@ void PrepareLogisticData(const CBXRCalc &calc, const LogisticData &data, Library
 
 bool ShowLogisticFitStatus(int status)
 {
-    if (status == 0)
-        return true;
-    ShowMaximumLikelihoodStatus(status);
-    return false;
+    return ShowKernelError(status);
 }
 
 bool ShowLogisticMeanStatus(int status)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "estimation/DichotomousRecords.h"
+
 #include <string>
 #include <vector>
 
@@ -94,13 +96,11 @@ void PrepareLogisticData(const CBXRCalc &calc, const LogisticData &data,
 // contracts: initial values and options of 41 cells, results of 201, mean request of 6 and mean
 // results of 4 (results and mean results zeroed by the caller). names are the parameters in the
 // fit's order. False when the gateway failed or a status was refused (the user has been told).
-struct LogisticArrays
+struct LogisticArrays : DichotomousFitArrays
 {
-    std::vector<double> initial = std::vector<double>(41, 0.0);
-    std::vector<double> options = std::vector<double>(41, 0.0);
-    std::vector<double> results = std::vector<double>(201, 0.0);
-    std::vector<double> meanRequest = std::vector<double>(6, 0.0);
-    std::vector<double> meanResults = std::vector<double>(4, 0.0);
+    LogisticArrays()
+        : DichotomousFitArrays(4)
+    {}
 };
 [[nodiscard]] bool FitLogisticModel(int flag, const LogisticEstimationParams &params,
                                     const std::vector<std::string> &names,

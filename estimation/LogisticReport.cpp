@@ -5,6 +5,7 @@
 #include "estimation/AcceptanceCurveGraph.h"
 #include "estimation/EstimationOutput.h"
 #include "estimation/ExplanatoryStatistics.h"
+#include "estimation/IntegrationRangeRows.h"
 #include "estimation/LastBid.h"
 #include "estimation/LogisticEstimationParams.h"
 #include "output/BXROutput.h"
@@ -41,6 +42,19 @@ void countRows(const CBXRCalc &calc, CBXROutput &output, int &row, int rows)
     ++row;
 }
 
+// "初期値：" and the header row of the initial-value table with its lines; row ends on the first
+// value row.
+void initialValueHeader(CBXROutput &output, int &row)
+{
+    AddOutputText(output, 1, row, "初期値：");
+    row += 2;
+    output.AddBorder(row, 2, 3, 1);
+    AddOutputText(output, 2, row, "係数名", 1);
+    AddOutputText(output, 4, row, "初期値", 1);
+    ++row;
+    output.AddBorder(row, 2, 3, 0);
+}
+
 // The coefficient table's header row with its lines.
 void coefficientHeader(CBXROutput &output, int &row, const char *pLabel)
 {
@@ -62,8 +76,8 @@ void coefficientRow(CBXROutput &output, int row, const std::string &name, double
     AddOutputDouble(output, 6, row, p, FixedFormat);
 }
 
-void representativeValues(const CBXRCalc &calc, CBXROutput &output, int &row,
-                          const std::vector<double> &meanResults, bool infiniteMean)
+void representativeValues(CBXROutput &output, int &row, const std::vector<double> &meanResults,
+                          bool infiniteMean)
 {
     AddOutputText(output, 1, row, "支払意思額表値：");
     row += 2;
@@ -85,30 +99,6 @@ void representativeValues(const CBXRCalc &calc, CBXROutput &output, int &row,
     ++row;
     output.AddBorder(row, 2, 3, 1);
     ++row;
-    AddOutputText(output, 2, row, "単位：");
-    const CPersonalAttribute *bid = calc.GetWtpAnswerAttribute(1);
-    if (bid != nullptr && !bid->GetUnit().empty())
-        AddOutputText(output, 3, row, bid->GetUnit());
-    ++row;
-}
-
-void cuts(const CBXRCalc &calc, CBXROutput &output, int &row,
-          const LogisticEstimationParams &params)
-{
-    AddOutputText(output, 2, row, "頭きり点：");
-    AddOutputText(output, 3, row, FormatNumber(params.lowerCut, -1), 2);
-    ++row;
-    AddOutputText(output, 2, row, "裾きり点：");
-    AddOutputText(output, 3, row, FormatNumber(params.upperCut, -1), 2);
-    ++row;
-    if (IsLastBid(calc, params.upperCut)) {
-        AddOutputText(output, 2, row, "注意：裾きり点は最大提示額です。");
-        ++row;
-        AddOutputText(output, 2, row, "　　　有効数字は２桁程度です。");
-    } else {
-        AddOutputText(output, 2, row, "注意：有効数字は２桁程度です。");
-    }
-    ++row;
 }
 
 } // namespace
@@ -129,13 +119,7 @@ void WriteLogisticWtpReport(const CBXRCalc &calc, CBXROutput &output,
     AddOutputText(output, 1, row, title, 0, 12);
 
     row += 2;
-    AddOutputText(output, 1, row, "初期値：");
-    row += 2;
-    output.AddBorder(row, 2, 3, 1);
-    AddOutputText(output, 2, row, "係数名", 1);
-    AddOutputText(output, 4, row, "初期値", 1);
-    ++row;
-    output.AddBorder(row, 2, 3, 0);
+    initialValueHeader(output, row);
     AddOutputText(output, 2, row, "提示額パラメータ");
     AddOutputDouble(output, 4, row, params.bidInitialValue, ScientificFormat);
     ++row;
@@ -180,8 +164,9 @@ void WriteLogisticWtpReport(const CBXRCalc &calc, CBXROutput &output,
         AddOutputText(output, 2, row++, LogNote);
 
     row += 2;
-    representativeValues(calc, output, row, meanResults, infiniteMean);
-    cuts(calc, output, row, params);
+    representativeValues(output, row, meanResults, infiniteMean);
+    WriteIntegrationRangeRows(calc, output, row, params.lowerCut, params.upperCut,
+                              "　　　有効数字は２桁程度です。");
     if (log)
         AddOutputText(output, 2, row++, LogNote);
 
@@ -223,13 +208,7 @@ void WriteLogisticRegressionReport(bool singleModel, const CBXRCalc &calc, CBXRO
     WriteExplanatoryStatistics(calc, output, offset, values, attributes, flags, row,
                                singleOnDouble);
 
-    AddOutputText(output, 1, row, "初期値：");
-    row += 2;
-    output.AddBorder(row, 2, 3, 1);
-    AddOutputText(output, 2, row, "係数名", 1);
-    AddOutputText(output, 4, row, "初期値", 1);
-    ++row;
-    output.AddBorder(row, 2, 3, 0);
+    initialValueHeader(output, row);
     if (!singleModel) {
         AddOutputText(output, 2, row, "提示額");
         AddOutputDouble(output, 4, row++, params.bidInitialValue, ScientificFormat);

@@ -5,9 +5,9 @@
 #include "dataset/BXRCalc.h"
 #include "estimation/ChosenVariableLimit.h"
 #include "estimation/DichotomousRecords.h"
-#include "estimation/FitStatusMessages.h"
 #include "estimation/LibraryDataMatrix.h"
 #include "estimation/LibraryGateway.h"
+#include "estimation/Logit.h"
 #include "estimation/ModelMeanStatus.h"
 #include "estimation/RegressionVariables.h"
 #include "estimation/RunnerConvention.h"
@@ -138,10 +138,7 @@ void FillWeibullDataMatrix(const CBXRCalc &calc, const WeibullData &data,
 
 bool ShowWeibullFitStatus(int status)
 {
-    if (status == 0)
-        return true;
-    ShowMaximumLikelihoodStatus(status);
-    return false;
+    return ShowKernelError(status);
 }
 
 bool ShowWeibullWtpStatus(int status)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "estimation/DichotomousRecords.h"
+
 #include <string>
 #include <vector>
 
@@ -82,13 +84,11 @@ void FillWeibullDataMatrix(const CBXRCalc &calc, const WeibullData &data,
 
 // The arrays of one fit: initial values and options of 41 cells, results of 201, mean request of
 // 6 and mean results of 6 (results and mean results zeroed).
-struct WeibullArrays
+struct WeibullArrays : DichotomousFitArrays
 {
-    std::vector<double> initial = std::vector<double>(41, 0.0);
-    std::vector<double> options = std::vector<double>(41, 0.0);
-    std::vector<double> results = std::vector<double>(201, 0.0);
-    std::vector<double> meanRequest = std::vector<double>(6, 0.0);
-    std::vector<double> meanResults = std::vector<double>(6, 0.0);
+    WeibullArrays()
+        : DichotomousFitArrays(6)
+    {}
 };
 
 // Fills the matrix, the initial values (sigma, the constant or 0, the attributes) and the options,

@@ -5,6 +5,7 @@
 #include "estimation/AcceptanceCurveGraph.h"
 #include "estimation/EstimationOutput.h"
 #include "estimation/ExplanatoryStatistics.h"
+#include "estimation/IntegrationRangeRows.h"
 #include "estimation/LastBid.h"
 #include "estimation/RegressionVariables.h"
 #include "estimation/Weibull.h"
@@ -147,21 +148,8 @@ void writeRepresentativeValues(const CBXRCalc &calc, CBXROutput &output, int &ro
     }
     output.AddBorder(row, 2, 3, 1);
     ++row;
-    AddOutputText(output, 2, row, "単位：");
-    const CPersonalAttribute *bid = calc.GetWtpAnswerAttribute(1);
-    if (bid != nullptr && !bid->GetUnit().empty())
-        AddOutputText(output, 3, row, bid->GetUnit());
-    ++row;
-    AddOutputText(output, 2, row, "頭きり点：");
-    AddOutputText(output, 3, row++, FormatNumber(data.lowerCut, -1), 2);
-    AddOutputText(output, 2, row, "裾きり点：");
-    AddOutputText(output, 3, row++, FormatNumber(data.upperCut, -1), 2);
-    if (IsLastBid(calc, data.upperCut)) {
-        AddOutputText(output, 2, row++, "注意：裾きり点は最大提示額です。");
-        AddOutputText(output, 2, row++, "　　　　有効数字は２桁程度です。");
-    } else {
-        AddOutputText(output, 2, row++, "注意：有効数字は２桁程度です。");
-    }
+    WriteIntegrationRangeRows(calc, output, row, data.lowerCut, data.upperCut,
+                              "　　　　有効数字は２桁程度です。");
 }
 
 } // namespace

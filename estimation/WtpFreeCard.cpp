@@ -36,8 +36,8 @@ std::string intervalText(const WtpStatistics &s, int decimals)
     return "(" + FormatNumber(lower, -1) + ", " + FormatNumber(upper, -1) + ")";
 }
 
-void writeColumn(const CBXRCalc &calc, CBXROutput &output, const Column &c,
-                 const WtpStatistics &s, WtpStatisticsStatus status, int decimals)
+void writeColumn(const CBXRCalc &calc, CBXROutput &output, const Column &c, const WtpStatistics &s,
+                 WtpStatisticsStatus status, int decimals)
 {
     const bool spread = status == WtpStatisticsOk;
     AddOutputInt(output, c.countColumn, 6, calc.GetRecordCount());
@@ -53,16 +53,22 @@ void writeColumn(const CBXRCalc &calc, CBXROutput &output, const Column &c,
     AddOutputText(output, c.valueColumn, 17, FormatNumber(s.median, -1));
 }
 
+// "支払意思額" over the trimmed columns and the three column names below it.
+void writeColumnHeads(CBXROutput &output, int row, int whole, int without5, int without10)
+{
+    AddOutputText(output, without5, row, "支払意思額", 1);
+    AddOutputText(output, without10, row, "支払意思額", 1);
+    AddOutputText(output, whole, row + 1, "全数", 1);
+    AddOutputText(output, without5, row + 1, "上位5％除外", 1);
+    AddOutputText(output, without10, row + 1, "上位10％除外", 1);
+}
+
 void writeFrame(const CBXRCalc &calc, CBXROutput &output)
 {
     AddOutputText(output, 1, 1, "** 自由回答式・支払カード式の支払意思額代表値推定 **", 0, 12);
     AddOutputText(output, 1, 3, "集計状況：");
     output.AddBorder(4, 2, 4, 1);
-    AddOutputText(output, 4, 4, "支払意思額", 1);
-    AddOutputText(output, 5, 4, "支払意思額", 1);
-    AddOutputText(output, 3, 5, "全数", 1);
-    AddOutputText(output, 4, 5, "上位5％除外", 1);
-    AddOutputText(output, 5, 5, "上位10％除外", 1);
+    writeColumnHeads(output, 4, WholeSet.countColumn, Without5.countColumn, Without10.countColumn);
     output.AddBorder(6, 2, 4, 0);
     AddOutputText(output, 2, 6, "全数");
     AddOutputText(output, 2, 7, "集計対象数");
@@ -71,11 +77,7 @@ void writeFrame(const CBXRCalc &calc, CBXROutput &output)
     output.AddBorder(10, 2, 4, 1);
     AddOutputText(output, 1, 11, "支払意思額代表値：");
     output.AddBorder(12, 2, 8, 1);
-    AddOutputText(output, 6, 12, "支払意思額", 1);
-    AddOutputText(output, 8, 12, "支払意思額", 1);
-    AddOutputText(output, 4, 13, "全数", 1);
-    AddOutputText(output, 6, 13, "上位5％除外", 1);
-    AddOutputText(output, 8, 13, "上位10％除外", 1);
+    writeColumnHeads(output, 12, WholeSet.valueColumn, Without5.valueColumn, Without10.valueColumn);
     output.AddBorder(14, 2, 8, 0);
     AddOutputText(output, 2, 14, "平均値");
     AddOutputText(output, 3, 14, "値");
@@ -85,7 +87,8 @@ void writeFrame(const CBXRCalc &calc, CBXROutput &output)
     AddOutputText(output, 2, 17, "中央値");
     output.AddBorder(18, 2, 8, 1);
     const CPersonalAttribute *answer = calc.GetWtpAnswerAttribute(1);
-    AddOutputText(output, 2, 19, "単位：" + (answer != nullptr ? answer->GetUnit() : std::string()));
+    AddOutputText(output, 2, 19,
+                  "単位：" + (answer != nullptr ? answer->GetUnit() : std::string()));
 }
 
 } // namespace
@@ -132,9 +135,8 @@ int RunWtpFreeCard(CBXRCalc &calc, CBXROutput &output, int mode, double *out)
     WtpFreeCardSettings settings(&calc, mode);
     RunnerSteps steps;
     steps.title = "支払意思額推定-自由回答式・支払カード式";
-    steps.preset = [&calc, &output, out] {
-        return EstimateWtpFreeCard(calc, output, 1, 0, 0, out);
-    };
+    steps.preset
+        = [&calc, &output, out] { return EstimateWtpFreeCard(calc, output, 1, 0, 0, out); };
     steps.dialogWhenPresetFails = false;
     const RunnerOutcome outcome
         = RunAnalysis(calc, output, mode, WtpFreeCardSettings::TemplateId, settings, steps);

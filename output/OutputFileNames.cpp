@@ -24,12 +24,12 @@ std::string DefaultOutputFileTitle(const std::string &outputPath, const std::str
     return "無題";
 }
 
-std::string UniqueSheetTitle(const std::string &title, const std::vector<std::string> &taken,
-                             const std::function<bool(const std::string &, const std::string &)> &equal)
+std::string
+UniqueSheetTitle(const std::string &title, const std::vector<std::string> &taken,
+                 const std::function<bool(const std::string &, const std::string &)> &equal)
 {
-    auto same = [&](const std::string &a, const std::string &b) {
-        return equal ? equal(a, b) : a == b;
-    };
+    auto same
+        = [&](const std::string &a, const std::string &b) { return equal ? equal(a, b) : a == b; };
     std::string name = title;
     for (int k = 1;; ++k) {
         if (std::none_of(taken.begin(), taken.end(),

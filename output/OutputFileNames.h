@@ -18,6 +18,7 @@ std::string DefaultOutputFileTitle(const std::string &outputPath, const std::str
 // The name of a new result's sheet: the title itself when no name in `taken` equals it, else the
 // title followed by "$1$", "$2$", ... (the first that equals none). `equal` decides equality of two
 // names (the output view passes the user locale's collation); null compares byte for byte.
-std::string UniqueSheetTitle(const std::string &title, const std::vector<std::string> &taken,
-                             const std::function<bool(const std::string &, const std::string &)> &equal
-                             = nullptr);
+std::string
+UniqueSheetTitle(const std::string &title, const std::vector<std::string> &taken,
+                 const std::function<bool(const std::string &, const std::string &)> &equal
+                 = nullptr);

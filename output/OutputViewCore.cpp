@@ -137,7 +137,8 @@ void OutputViewCore::OnUpdate(int hint, CBXRCalc *dataSet, int viewIndex)
         break;
     case 5:
         SetActive(false);
-        WriteAppProfileInt("SingleListCtrl", "OutputView", m_host ? m_host->listColumnWidth() : 110);
+        WriteAppProfileInt("SingleListCtrl", "OutputView",
+                           m_host ? m_host->listColumnWidth() : 110);
         break;
     default:
         break;

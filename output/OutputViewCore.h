@@ -157,7 +157,7 @@ private:
     std::vector<OutputCommand> m_commands;
 };
 
-// Where the results screen places its list and its workbook (Part of the view's layout): the list
+// Where the results screen places its list and its workbook: the list
 // keeps its left and top, is its column width + 24 wide (at least 70) and as high as the client
 // less twice its top; the book stands 8 pixels right of it, from the top, to the client's right
 // and bottom edges.

@@ -15,7 +15,8 @@ namespace {
 // The folder the output file dialogs start in: "InOutPath", by default the program's folder.
 std::string outputFolder()
 {
-    std::string folder = GetAppProfileString("Application", "InOutPath", GetProgramFolder().c_str());
+    std::string folder
+        = GetAppProfileString("Application", "InOutPath", GetProgramFolder().c_str());
     RemoveTrailingSlash(folder);
     return folder;
 }
@@ -48,14 +49,13 @@ bool OutputViewCore::SaveOutputFile()
     FileDialogRequest request;
     request.mode = FileDialogRequest::Save;
     request.title = "出力ファイルを保存";
-    request.filters = {{"BXR出力ﾌｧｲﾙ(*.bxo)", "*.bxo"},
-                       {"Excelﾌｧｲﾙ(*.xls)", "*.xls"},
-                       {"全てのﾌｧｲﾙ(*.*)", "*.*"}};
+    request.filters = {
+        {"BXR出力ﾌｧｲﾙ(*.bxo)", "*.bxo"}, {"Excelﾌｧｲﾙ(*.xls)", "*.xls"}, {"全てのﾌｧｲﾙ(*.*)", "*.*"}};
     request.defaultExtension = "bxo";
     request.confirmOverwrite = true;
     request.initialFolder = outputFolder();
-    request.fileName
-        = DefaultOutputFileTitle(m_outputPath, m_dataSet ? m_dataSet->GetFilePath() : std::string());
+    request.fileName = DefaultOutputFileTitle(m_outputPath,
+                                              m_dataSet ? m_dataSet->GetFilePath() : std::string());
     const FileDialogResult chosen = fileDialogService().run(request);
     if (!chosen.accepted)
         return false;

@@ -54,7 +54,8 @@ public:
                 dc.selectFont(font(m_book.format(cell.format).fontSize));
                 const int textWidth = dc.getTextExtent(cell.text).cx + 2 * pad;
                 m_lastCol = std::max(
-                    m_lastCol, textSpan(m_book, m_sheet, row.index, cell.column, textWidth, width).last);
+                    m_lastCol,
+                    textSpan(m_book, m_sheet, row.index, cell.column, textWidth, width).last);
             }
         }
         for (int c = 1; c <= m_lastCol; ++c)
@@ -114,7 +115,10 @@ private:
         }
     }
 
-    Rect cellRect(int r, int c) { return Rect{m_colLeft[c], m_rowTop[r], m_colLeft[c + 1], m_rowTop[r + 1]}; }
+    Rect cellRect(int r, int c)
+    {
+        return Rect{m_colLeft[c], m_rowTop[r], m_colLeft[c + 1], m_rowTop[r + 1]};
+    }
 
     void paintFill(int r, int c)
     {
@@ -131,12 +135,14 @@ private:
         if (f.pattern <= 4) {
             brush = Brush{Brush::Solid, 0, blend(f.foreground, f.background, greyShare[f.pattern])};
         } else if (f.pattern >= 17) {
-            brush = Brush{Brush::Solid, 0, blend(f.foreground, f.background, f.pattern == 17 ? 2 : 1)};
+            brush = Brush{Brush::Solid, 0,
+                          blend(f.foreground, f.background, f.pattern == 17 ? 2 : 1)};
         } else {
-            static const int hatch[] = {HS_HORIZONTAL, HS_VERTICAL, HS_BDIAGONAL, HS_FDIAGONAL,
-                                        HS_DIAGCROSS, HS_DIAGCROSS, HS_HORIZONTAL, HS_VERTICAL,
-                                        HS_BDIAGONAL, HS_FDIAGONAL, HS_CROSS, HS_DIAGCROSS};
-            m_surface.dc().fillRect(cellRect(r, c), Brush{Brush::Solid, 0, blend(f.foreground, f.background, 0)});
+            static const int hatch[] = {HS_HORIZONTAL, HS_VERTICAL,  HS_BDIAGONAL,  HS_FDIAGONAL,
+                                        HS_DIAGCROSS,  HS_DIAGCROSS, HS_HORIZONTAL, HS_VERTICAL,
+                                        HS_BDIAGONAL,  HS_FDIAGONAL, HS_CROSS,      HS_DIAGCROSS};
+            m_surface.dc().fillRect(cellRect(r, c),
+                                    Brush{Brush::Solid, 0, blend(f.foreground, f.background, 0)});
             brush = Brush{Brush::Hatched, hatch[f.pattern - 5], lineColour(f.foreground)};
         }
         m_surface.dc().fillRect(cellRect(r, c), brush);
@@ -175,7 +181,8 @@ private:
             x = std::max(left, own.right - pad - shownWidth);
             break;
         case AlignCentre:
-            x = std::clamp((own.left + own.right - shownWidth) / 2, left, std::max(left, right - shownWidth));
+            x = std::clamp((own.left + own.right - shownWidth) / 2, left,
+                           std::max(left, right - shownWidth));
             break;
         default:
             break;
@@ -198,12 +205,21 @@ private:
         const int unit = std::max(1, m_dpi / 96);
         Pen pen{PS_SOLID, unit, lineColour(l.colour)};
         switch (l.style) {
-        case 2: pen.width = 2 * unit; break;
-        case 3: pen = Pen{PS_DASH, 1, pen.color}; break;
+        case 2:
+            pen.width = 2 * unit;
+            break;
+        case 3:
+            pen = Pen{PS_DASH, 1, pen.color};
+            break;
         case 4:
-        case 7: pen = Pen{PS_DOT, 1, pen.color}; break;
-        case 5: pen.width = 3 * unit; break;
-        default: break;
+        case 7:
+            pen = Pen{PS_DOT, 1, pen.color};
+            break;
+        case 5:
+            pen.width = 3 * unit;
+            break;
+        default:
+            break;
         }
         const Pen kept = dc.selectPen(pen);
         const bool horizontal = from.y == to.y;

@@ -482,7 +482,8 @@ void WorkbookControl::deleteRange(int row1, int col1, int row2, int col2, int ki
     if (wholeRows && kind == 2) {
         s.removeRows(r.row1, r.row2 - r.row1 + 1);
         m_modified = true;
-        notifyChange([&](SpreadsheetObserver &o) { o.rowsRemoved(m_current, r.row1, r.row2 - r.row1 + 1); });
+        notifyChange(
+            [&](SpreadsheetObserver &o) { o.rowsRemoved(m_current, r.row1, r.row2 - r.row1 + 1); });
         return;
     }
     for (int row = r.row1; row <= std::min(r.row2, s.rowCount()); ++row) {

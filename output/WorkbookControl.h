@@ -175,7 +175,11 @@ private:
 class WorkbookBatch
 {
 public:
-    explicit WorkbookBatch(WorkbookControl &control) : m_control(control) { control.beginBatch(); }
+    explicit WorkbookBatch(WorkbookControl &control)
+        : m_control(control)
+    {
+        control.beginBatch();
+    }
     ~WorkbookBatch() { m_control.endBatch(); }
     WorkbookBatch(const WorkbookBatch &) = delete;
     WorkbookBatch &operator=(const WorkbookBatch &) = delete;

@@ -15,7 +15,8 @@ struct AveSelectAttributeSettings
 {
     static constexpr unsigned TemplateId = IddAveSelectAttribute;
 
-    AveSelectAttributeSettings(CBXRCalc *calc, std::vector<ExcludeCondition> *report, int reportMode)
+    AveSelectAttributeSettings(CBXRCalc *calc, std::vector<ExcludeCondition> *report,
+                               int reportMode)
         : CopyableDialogRecord(calc, 1)
         , conditions(report)
         , mode(reportMode)

@@ -25,8 +25,9 @@ bool countedValue(const CPersonalAttribute &a, const ExclusionTest &test, int re
 
 } // namespace
 
-int CalcPearson(const CBXRCalc &dataSet, int first, int second, const ExcludeCondition *firstCondition,
-                const ExcludeCondition *secondCondition, PearsonResult &result)
+int CalcPearson(const CBXRCalc &dataSet, int first, int second,
+                const ExcludeCondition *firstCondition, const ExcludeCondition *secondCondition,
+                PearsonResult &result)
 {
     result = PearsonResult();
     const int attributes = dataSet.GetAttributeCount();

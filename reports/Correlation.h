@@ -27,8 +27,9 @@ struct PearsonResult
 // none), a quantity-choice value (kind 1) replaced by its item's representative value. Agrees
 // with R's cor(x, y). Returns 1 (it has no failure); an attribute index outside the attributes
 // counts nothing. r is not finite only when the sums overflow.
-int CalcPearson(const CBXRCalc &dataSet, int first, int second, const ExcludeCondition *firstCondition,
-                const ExcludeCondition *secondCondition, PearsonResult &result);
+int CalcPearson(const CBXRCalc &dataSet, int first, int second,
+                const ExcludeCondition *firstCondition, const ExcludeCondition *secondCondition,
+                PearsonResult &result);
 
 // The sheet of the report for the two attributes and their conditions.
 void WriteCorrelationSheet(const CBXRCalc &dataSet, CBXROutput &output, int first, int second,

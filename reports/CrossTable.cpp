@@ -33,7 +33,8 @@ int CrossTable::Build(const CDivisionCross *cross)
     for (int i = 0; i < rows; ++i) {
         rowTotals.push_back(static_cast<unsigned>(cross->GetClassRecordCount(i)));
         for (int j = 0; j < columns; ++j)
-            cells.push_back(static_cast<unsigned>(cross->GetColumnDivision(i)->GetClassRecordCount(j)));
+            cells.push_back(
+                static_cast<unsigned>(cross->GetColumnDivision(i)->GetClassRecordCount(j)));
     }
     bool nonZero = true;
     for (const unsigned t : rowTotals)

@@ -28,7 +28,8 @@ std::string numbered(const char *prefix, int number)
 int writeClassContents(CBXROutput &output, int row, const CDivision &division, const char *prefix)
 {
     const CPersonalAttribute *attribute = division.GetAttribute();
-    const bool ranges = attribute != nullptr && attribute->GetKind() == CPersonalAttribute::Quantity;
+    const bool ranges
+        = attribute != nullptr && attribute->GetKind() == CPersonalAttribute::Quantity;
     for (int i = 0; i < division.GetClassCount(); ++i) {
         const CDivisionObj *c = division.GetAt(i);
         AddTextCell(output, 2, row, numbered(prefix, i + 1));
@@ -141,10 +142,12 @@ void WriteCrossStatus(const CBXRCalc &dataSet, CBXROutput &output,
     AddTextCell(output, 6, r + 9, "除外数", AlignCentre);
     output.AddBorder(r + 10, 2, 5, 0);
     AddNameCell(output, 2, r + 10, a.GetName());
-    WriteCountRows(output, r + 10, 4, a.GetRecordCount(), a.GetRecordCount() - CountUnusableValues(a));
+    WriteCountRows(output, r + 10, 4, a.GetRecordCount(),
+                   a.GetRecordCount() - CountUnusableValues(a));
     output.AddBorder(r + 12, 2, 5, 0);
     AddNameCell(output, 2, r + 12, b.GetName());
-    WriteCountRows(output, r + 12, 4, b.GetRecordCount(), b.GetRecordCount() - CountUnusableValues(b));
+    WriteCountRows(output, r + 12, 4, b.GetRecordCount(),
+                   b.GetRecordCount() - CountUnusableValues(b));
     output.AddBorder(r + 14, 2, 5, 1);
     row = r + 16;
 }
@@ -237,8 +240,9 @@ void WriteIndependenceTest(CBXROutput &output, int &row, int totalsNonZero, doub
                            const CrossTable &table)
 {
     if (totalsNonZero == 0) {
-        AddTextCell(output, 1, row,
-                    "注意：いずれかの属性に度数が０の区分があるため、カイ二乗独立性検定はできません。");
+        AddTextCell(
+            output, 1, row,
+            "注意：いずれかの属性に度数が０の区分があるため、カイ二乗独立性検定はできません。");
         row += 2;
         return;
     }
@@ -265,7 +269,8 @@ void CalcCrossTabulation(CBXRCalc &dataSet, CBXROutput &output)
             edited->CompleteDivisions();
         return true;
     };
-    if (dialogService().runDialog(DoCrossTabulationSettings::TemplateId, settings, completeDivisions)
+    if (dialogService().runDialog(DoCrossTabulationSettings::TemplateId, settings,
+                                  completeDivisions)
         != IDOK)
         return;
     const int attributes = dataSet.GetAttributeCount();

@@ -52,7 +52,8 @@ const CDivisionCode *CDivisionChi2::GetPopulationClassAt(int index) const
 void CDivisionChi2::SetAttribute(const CPersonalAttribute *attribute)
 {
     m_attribute = attribute;
-    const bool ranges = attribute != nullptr && attribute->GetKind() == CPersonalAttribute::Quantity;
+    const bool ranges
+        = attribute != nullptr && attribute->GetKind() == CPersonalAttribute::Quantity;
     for (auto &c : m_classes) {
         if (ranges)
             c = std::make_unique<CDivisionValue>(0.0, 0.0, CDivisionValue::None,

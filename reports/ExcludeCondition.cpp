@@ -60,10 +60,10 @@ int IsListedValue(double value, const std::vector<double> &values)
 
 int IsInExcludeRange(double value, double lower, double upper, int lowerKind, int upperKind)
 {
-    const bool lowerSet
-        = lowerKind == ExcludeCondition::LowerInclusive || lowerKind == ExcludeCondition::LowerExclusive;
-    const bool upperSet
-        = upperKind == ExcludeCondition::UpperInclusive || upperKind == ExcludeCondition::UpperExclusive;
+    const bool lowerSet = lowerKind == ExcludeCondition::LowerInclusive
+                          || lowerKind == ExcludeCondition::LowerExclusive;
+    const bool upperSet = upperKind == ExcludeCondition::UpperInclusive
+                          || upperKind == ExcludeCondition::UpperExclusive;
     if (!lowerSet && !upperSet)
         return 0;
     if (lowerKind == ExcludeCondition::LowerInclusive && value < lower)

@@ -8,8 +8,8 @@
 // condition excludes nothing. Texts are code page 932 (digits, ",", ".", "-").
 struct ExcludeCondition
 {
-    enum UpperKind { UpperInclusive = 0, UpperExclusive = 1 };  // 以下 value <= upper, 未満 <
-    enum LowerKind { LowerInclusive = 0, LowerExclusive = 1 };  // 以上 value >= lower, より大きく >
+    enum UpperKind { UpperInclusive = 0, UpperExclusive = 1 }; // 以下 value <= upper, 未満 <
+    enum LowerKind { LowerInclusive = 0, LowerExclusive = 1 }; // 以上 value >= lower, より大きく >
     static constexpr int NotSet = 2;
 
     std::string listText;  // values separated by "," (1,3,5); empty: no list

@@ -20,8 +20,8 @@ bool isListedBid(double bid)
 
 // The bid rows from row u, then the note-code rows and the total; returns the row after the
 // closing border plus the gap (v + 3). notes[i] is null for an unset note code i.
-int writeBidRows(const CBXRCalc &dataSet, CBXROutput &output, int u, const std::vector<double> &bids,
-                 const double *const notes[2], int stage)
+int writeBidRows(const CBXRCalc &dataSet, CBXROutput &output, int u,
+                 const std::vector<double> &bids, const double *const notes[2], int stage)
 {
     output.AddBorder(u, 2, 2, 0);
     int row = u;
@@ -85,7 +85,8 @@ std::vector<double> SecondBidList(const CBXRCalc &dataSet)
     for (const double bid : format->GetSecondBidsIfRefused()) {
         if (!isListedBid(bid) || std::find(list.begin(), list.end(), bid) != list.end())
             continue;
-        const auto greater = std::find_if(list.begin(), list.end(), [bid](double x) { return x > bid; });
+        const auto greater
+            = std::find_if(list.begin(), list.end(), [bid](double x) { return x > bid; });
         list.insert(greater, bid);
     }
     return list;
@@ -102,7 +103,8 @@ void WriteCollectionSummary(const CBXRCalc &dataSet, CBXROutput &output, int &ro
         AddTextCell(output, 2, t + 1, "票数");
         AddIntCell(output, 3, t + 1, collected);
         output.AddBorder(t + 2, 2, 2, 1);
-        AddTextCell(output, 2, t + 3, "注意：回収率等を計算するには、入力画面の「標本抽出」「回収状況」欄を");
+        AddTextCell(output, 2, t + 3,
+                    "注意：回収率等を計算するには、入力画面の「標本抽出」「回収状況」欄を");
         AddTextCell(output, 2, t + 4, "　　　　うめてください。");
         row = t + 6;
         return;

@@ -31,25 +31,44 @@ QBrush tile(const QColor &colour, int size, const std::initializer_list<const ch
 QBrush fillPatternBrush(int pattern, const QColor &fg)
 {
     switch (pattern) {
-    case 1: return QBrush(fg);
-    case 2: return tile(fg, 4, {"##..", "##..", "..##", "..##"});
-    case 3: return QBrush(fg, Qt::Dense2Pattern);
-    case 4: return QBrush(fg, Qt::Dense6Pattern);
-    case 5: return tile(fg, 4, {"####", "####", "....", "...."});
-    case 6: return tile(fg, 4, {"##..", "##..", "##..", "##.."});
-    case 7: return QBrush(fg, Qt::BDiagPattern);
-    case 8: return QBrush(fg, Qt::FDiagPattern);
-    case 9: return QBrush(fg, Qt::DiagCrossPattern);
-    case 10: return tile(fg, 4, {"##.#", "####", ".###", "####"});
-    case 11: return QBrush(fg, Qt::HorPattern);
-    case 12: return QBrush(fg, Qt::VerPattern);
-    case 13: return tile(fg, 4, {"...#", "..#.", ".#..", "#..."});
-    case 14: return tile(fg, 4, {"#...", ".#..", "..#.", "...#"});
-    case 15: return QBrush(fg, Qt::CrossPattern);
-    case 16: return tile(fg, 4, {"#..#", ".##.", ".##.", "#..#"});
-    case 17: return QBrush(fg, Qt::Dense6Pattern);
-    case 18: return QBrush(fg, Qt::Dense7Pattern);
-    default: return QBrush();
+    case 1:
+        return QBrush(fg);
+    case 2:
+        return tile(fg, 4, {"##..", "##..", "..##", "..##"});
+    case 3:
+        return QBrush(fg, Qt::Dense2Pattern);
+    case 4:
+        return QBrush(fg, Qt::Dense6Pattern);
+    case 5:
+        return tile(fg, 4, {"####", "####", "....", "...."});
+    case 6:
+        return tile(fg, 4, {"##..", "##..", "##..", "##.."});
+    case 7:
+        return QBrush(fg, Qt::BDiagPattern);
+    case 8:
+        return QBrush(fg, Qt::FDiagPattern);
+    case 9:
+        return QBrush(fg, Qt::DiagCrossPattern);
+    case 10:
+        return tile(fg, 4, {"##.#", "####", ".###", "####"});
+    case 11:
+        return QBrush(fg, Qt::HorPattern);
+    case 12:
+        return QBrush(fg, Qt::VerPattern);
+    case 13:
+        return tile(fg, 4, {"...#", "..#.", ".#..", "#..."});
+    case 14:
+        return tile(fg, 4, {"#...", ".#..", "..#.", "...#"});
+    case 15:
+        return QBrush(fg, Qt::CrossPattern);
+    case 16:
+        return tile(fg, 4, {"#..#", ".##.", ".##.", "#..#"});
+    case 17:
+        return QBrush(fg, Qt::Dense6Pattern);
+    case 18:
+        return QBrush(fg, Qt::Dense7Pattern);
+    default:
+        return QBrush();
     }
 }
 
@@ -68,8 +87,8 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         const QVariant fg = index.data(WorkbookModel::FillForegroundRole);
         if (pattern != 1)
             painter->fillRect(rect, bg.isValid() ? bg.value<QColor>() : QColor(Qt::white));
-        painter->fillRect(rect, fillPatternBrush(pattern, fg.isValid() ? fg.value<QColor>()
-                                                                       : QColor(Qt::black)));
+        painter->fillRect(
+            rect, fillPatternBrush(pattern, fg.isValid() ? fg.value<QColor>() : QColor(Qt::black)));
     }
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty())

@@ -20,7 +20,6 @@ COutputView::COutputView(QWidget *parent, AnalysisRunners runners)
     m_core->setNameEquality([](const std::string &a, const std::string &b) {
         return QString::localeAwareCompare(toQString(a), toQString(b)) == 0;
     });
-    list()->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(list(), &CSingleListCtrl::itemSelectionChanged, this, [this](int index, bool selected) {
         if (!m_syncingList)
             m_core->itemSelectionChanged(index, selected);
@@ -61,8 +60,8 @@ void COutputView::RecalcLayout()
         return;
     const QRect listRect = list()->geometry();
     m_layoutColumnWidth = list()->columnWidth0();
-    const OutputViewLayout l = layoutOutputView(width(), height(), listRect.left(), listRect.top(),
-                                                m_layoutColumnWidth);
+    const OutputViewLayout l
+        = layoutOutputView(width(), height(), listRect.left(), listRect.top(), m_layoutColumnWidth);
     list()->setGeometry(l.listLeft, l.listTop, l.listWidth, l.listHeight);
     book()->setGeometry(l.bookLeft, l.bookTop, l.bookWidth, l.bookHeight);
 }
@@ -129,5 +128,6 @@ void COutputView::acceptViewLeave()
 
 void COutputView::postCommand(int id)
 {
-    QMetaObject::invokeMethod(this, [this, id] { emit commandPosted(id); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, id] { emit commandPosted(id); }, Qt::QueuedConnection);
 }

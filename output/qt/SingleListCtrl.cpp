@@ -97,7 +97,12 @@ void CGraphListCtrl::keyPressEvent(QKeyEvent *event)
         // Posted, as the close command is: the owner closes after the key is handled.
         QPointer<QWidget> owner = m_owner;
         QMetaObject::invokeMethod(
-            m_owner, [owner] { if (owner) owner->close(); }, Qt::QueuedConnection);
+            m_owner,
+            [owner] {
+                if (owner)
+                    owner->close();
+            },
+            Qt::QueuedConnection);
     }
     CSingleListCtrl::keyPressEvent(event);
 }

@@ -53,7 +53,9 @@ class CGraphListCtrl : public CSingleListCtrl
     Q_OBJECT
 
 public:
-    explicit CGraphListCtrl(QWidget *parent = nullptr) : CSingleListCtrl(parent) {}
+    explicit CGraphListCtrl(QWidget *parent = nullptr)
+        : CSingleListCtrl(parent)
+    {}
     // Not owned; null at construction.
     void setOwnerWindow(QWidget *owner) { m_owner = owner; }
     QWidget *ownerWindow() const { return m_owner; }

@@ -33,13 +33,18 @@ bool WorkbookPrinter::printTo(QPrinter &printer)
     return printSheet(m_control, surface, title);
 }
 
-void WorkbookPrinter::printWithDialog()
+QPrinter &WorkbookPrinter::printer()
 {
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_printer->setPageLayout(m_layout);
+    return *m_printer;
+}
+
+void WorkbookPrinter::printWithDialog()
+{
     const ModalArrowCursor arrow;
-    QPrintDialog dialog(m_printer.get(), m_parent);
+    QPrintDialog dialog(&printer(), m_parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The dialog may have changed paper or orientation; they stay for the next print.
@@ -50,11 +55,8 @@ void WorkbookPrinter::printWithDialog()
 
 void WorkbookPrinter::pageSetup()
 {
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_printer->setPageLayout(m_layout);
     const ModalArrowCursor arrow;
-    QPageSetupDialog dialog(m_printer.get(), m_parent);
+    QPageSetupDialog dialog(&printer(), m_parent);
     if (dialog.exec() == QDialog::Accepted)
         m_layout = m_printer->pageLayout();
 }

@@ -31,6 +31,9 @@ public:
     void setPageLayout(const QPageLayout &layout) { m_layout = layout; }
 
 private:
+    // The dialogs' printer, made on first use, with the kept layout.
+    QPrinter &printer();
+
     WorkbookControl &m_control;
     QWidget *m_parent;
     QPageLayout m_layout;

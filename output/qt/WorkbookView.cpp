@@ -31,12 +31,23 @@ void drawBorder(QPainter &p, const BorderLine &line, QPoint a, QPoint b)
         return;
     QPen pen(borderColour(line.colour), 1, Qt::SolidLine, Qt::FlatCap);
     switch (line.style) {
-    case 2: pen.setWidth(2); break;
-    case 3: pen.setStyle(Qt::DashLine); break;
-    case 4: pen.setStyle(Qt::DotLine); break;
-    case 5: pen.setWidth(3); break;
-    case 7: pen.setStyle(Qt::DotLine); break;
-    default: break;
+    case 2:
+        pen.setWidth(2);
+        break;
+    case 3:
+        pen.setStyle(Qt::DashLine);
+        break;
+    case 4:
+        pen.setStyle(Qt::DotLine);
+        break;
+    case 5:
+        pen.setWidth(3);
+        break;
+    case 7:
+        pen.setStyle(Qt::DotLine);
+        break;
+    default:
+        break;
     }
     p.setPen(pen);
     if (line.style == 6) {
@@ -358,14 +369,27 @@ void WorkbookView::keyPressEvent(QKeyEvent *event)
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const int row = shift ? m_extentRow : c.activeRow();
     const int col = shift ? m_extentCol : c.activeColumn();
-    const int page = std::max(1, viewport()->height() / std::max(1, rowHeightFor(DefaultFontPoints)));
+    const int page
+        = std::max(1, viewport()->height() / std::max(1, rowHeightFor(DefaultFontPoints)));
     switch (event->key()) {
-    case Qt::Key_Up: moveActive(row - 1, col, shift); return;
-    case Qt::Key_Down: moveActive(row + 1, col, shift); return;
-    case Qt::Key_Left: moveActive(row, col - 1, shift); return;
-    case Qt::Key_Right: moveActive(row, col + 1, shift); return;
-    case Qt::Key_PageUp: moveActive(row - page, col, shift); return;
-    case Qt::Key_PageDown: moveActive(row + page, col, shift); return;
+    case Qt::Key_Up:
+        moveActive(row - 1, col, shift);
+        return;
+    case Qt::Key_Down:
+        moveActive(row + 1, col, shift);
+        return;
+    case Qt::Key_Left:
+        moveActive(row, col - 1, shift);
+        return;
+    case Qt::Key_Right:
+        moveActive(row, col + 1, shift);
+        return;
+    case Qt::Key_PageUp:
+        moveActive(row - page, col, shift);
+        return;
+    case Qt::Key_PageDown:
+        moveActive(row + page, col, shift);
+        return;
     case Qt::Key_Home:
         moveActive(ctrl ? 1 : row, 1, shift);
         return;
@@ -374,10 +398,18 @@ void WorkbookView::keyPressEvent(QKeyEvent *event)
             moveActive(std::max(1, c.LastUsedRow()), std::max(1, c.LastUsedColumn()), shift);
         return;
     case Qt::Key_Return:
-    case Qt::Key_Enter: moveActive(c.activeRow() + (shift ? -1 : 1), c.activeColumn(), false); return;
-    case Qt::Key_Tab: moveActive(c.activeRow(), c.activeColumn() + 1, false); return;
-    case Qt::Key_Backtab: moveActive(c.activeRow(), c.activeColumn() - 1, false); return;
-    case Qt::Key_F2: startEdit(); return;
+    case Qt::Key_Enter:
+        moveActive(c.activeRow() + (shift ? -1 : 1), c.activeColumn(), false);
+        return;
+    case Qt::Key_Tab:
+        moveActive(c.activeRow(), c.activeColumn() + 1, false);
+        return;
+    case Qt::Key_Backtab:
+        moveActive(c.activeRow(), c.activeColumn() - 1, false);
+        return;
+    case Qt::Key_F2:
+        startEdit();
+        return;
     case Qt::Key_Backspace: {
         const QString none;
         startEdit(&none);
@@ -387,7 +419,8 @@ void WorkbookView::keyPressEvent(QKeyEvent *event)
         break;
     }
     const QString text = event->text();
-    if (!ctrl && !(event->modifiers() & Qt::AltModifier) && !text.isEmpty() && text.at(0).isPrint()) {
+    if (!ctrl && !(event->modifiers() & Qt::AltModifier) && !text.isEmpty()
+        && text.at(0).isPrint()) {
         // A character code page 932 cannot hold starts nothing.
         if (!startEdit(&text))
             QApplication::beep();
@@ -440,10 +473,10 @@ void WorkbookView::paintRunOnTexts(QPainter &painter, int firstRow, int lastRow,
             if (span.first == span.last || span.last < firstCol || span.first > lastCol)
                 continue;
             const QRect own = cellRect(r, cell.column);
-            const QRect covered(QPoint(columnViewportPosition(span.first - 1), own.top()),
-                                QPoint(columnViewportPosition(span.last - 1)
-                                           + columnWidth(span.last - 1) - 1,
-                                       own.bottom()));
+            const QRect covered(
+                QPoint(columnViewportPosition(span.first - 1), own.top()),
+                QPoint(columnViewportPosition(span.last - 1) + columnWidth(span.last - 1) - 1,
+                       own.bottom()));
             // The grid lines between the covered cells go under the text, as in a spreadsheet.
             for (int k = span.first; k <= span.last; ++k) {
                 if (k == cell.column)
@@ -455,13 +488,15 @@ void WorkbookView::paintRunOnTexts(QPainter &painter, int firstRow, int lastRow,
             }
             QRect textRect = covered.adjusted(CellTextPadding, 1, -CellTextPadding, -1);
             const int h = shownAlignment(&cell, format);
-            Qt::Alignment a = h == AlignRight ? Qt::AlignRight
-                                              : (h == AlignCentre ? Qt::AlignHCenter : Qt::AlignLeft);
+            Qt::Alignment a = h == AlignRight
+                                  ? Qt::AlignRight
+                                  : (h == AlignCentre ? Qt::AlignHCenter : Qt::AlignLeft);
             if (h == AlignCentre) {
                 // Centred on its own cell, within what it covers.
                 const int centre = own.center().x();
-                textRect = QRect(centre - textWidth / 2, textRect.top(), textWidth, textRect.height())
-                               .intersected(textRect);
+                textRect
+                    = QRect(centre - textWidth / 2, textRect.top(), textWidth, textRect.height())
+                          .intersected(textRect);
             }
             a |= format.vertical == AlignTop      ? Qt::AlignTop
                  : format.vertical == AlignMiddle ? Qt::AlignVCenter
@@ -519,8 +554,8 @@ void WorkbookView::paintSelection(QPainter &painter)
     const QRect active = cellRect(c.activeRow(), c.activeColumn());
     painter.setBrush(Qt::NoBrush);
     if (c.cellMarkShown()) {
-        painter.setPen(QPen(borderColour(c.cellMarkColour()), 3, Qt::SolidLine, Qt::SquareCap,
-                            Qt::MiterJoin));
+        painter.setPen(
+            QPen(borderColour(c.cellMarkColour()), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.drawRect(active.adjusted(1, 1, -2, -2));
     } else {
         painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

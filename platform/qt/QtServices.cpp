@@ -50,8 +50,7 @@ class SuffixFollowingDialog : public QFileDialog
 public:
     SuffixFollowingDialog(QWidget *parent, const QString &title, const QString &folder)
         : QFileDialog(parent, title, folder)
-    {
-    }
+    {}
 
     // The filters as given to Qt and the descriptions they show.
     void setFilters(const QStringList &filters, const QStringList &descriptions)
@@ -123,8 +122,7 @@ FileDialogResult QtFileDialogService::run(const FileDialogRequest &request)
         QString patterns = toQString(f.pattern);
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
         descriptions << toQString(f.description).simplified();
-        filters << toQString(f.description) + QStringLiteral(" (") + patterns
-                       + QLatin1Char(')');
+        filters << toQString(f.description) + QStringLiteral(" (") + patterns + QLatin1Char(')');
         suffixes << firstPatternSuffix(patterns);
     }
     dialog.setFilters(filters, descriptions);
@@ -159,7 +157,6 @@ int QtDialogService::runDialog(unsigned templateId, DialogRecord &record, const 
     if (it == m_runners.end())
         return IDCANCEL;
     const ModalArrowCursor arrow;
-    return RunOnRecordCopy(record, [&](DialogRecord &edited) {
-        return it->second(m_parent, edited, onOk);
-    });
+    return RunOnRecordCopy(
+        record, [&](DialogRecord &edited) { return it->second(m_parent, edited, onOk); });
 }

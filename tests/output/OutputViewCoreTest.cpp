@@ -5,11 +5,14 @@
 #include "common/AppServices.h"
 #include "output/BookDump.h"
 #include "output/OutputFileNames.h"
+#include "reports/Fundamental.h"
+#include "res/DialogIds.h"
 #include "res/OutputViewIds.h"
 #include "tests/dataset/DataSetCheckFixtures.h"
 #include "tests/output/OutputViewFixture.h"
 #include "tests/support/RecordingDrawingContext.h"
 #include "tests/support/RecordingOutputSink.h"
+#include "tests/support/ScriptedDialogService.h"
 #include "tests/support/ResultSheet.h"
 
 TEST_F(OutputViewTest, OutputsOfOneTitleGetSuffixedSheetsAndEqualItems)
@@ -18,9 +21,9 @@ TEST_F(OutputViewTest, OutputsOfOneTitleGetSuffixedSheetsAndEqualItems)
         show("基本統計-相関係数");
     EXPECT_EQ(sheetTitles(), (std::vector<std::string>{"基本統計-相関係数", "基本統計-相関係数$1$",
                                                        "基本統計-相関係数$2$"}));
-    EXPECT_EQ(view.items(), (std::vector<OutputListItem>{{"基本統計-相関係数", 1},
-                                                         {"基本統計-相関係数", 2},
-                                                         {"基本統計-相関係数", 3}}));
+    EXPECT_EQ(view.items(),
+              (std::vector<OutputListItem>{
+                  {"基本統計-相関係数", 1}, {"基本統計-相関係数", 2}, {"基本統計-相関係数", 3}}));
     // The newest is current and shown.
     EXPECT_EQ(view.currentItem(), 2);
     EXPECT_EQ(book.CurrentSheet(), 3);
@@ -127,8 +130,10 @@ TEST_F(OutputViewTest, AfterAClearTheNextOutputFillsSheetOne)
     };
     const Case cases[] = {
         {"hint 1", [this] { view.OnUpdate(1); }},
-        {"new workbook", [this] {
-             messages.expect(MessageKind::YesNoCancel, IDNO, "出力ウインドウの内容を保存しますか？");
+        {"new workbook",
+         [this] {
+             messages.expect(MessageKind::YesNoCancel, IDNO,
+                             "出力ウインドウの内容を保存しますか？");
              view.onCommand(IdmOutputNew);
          }},
     };
@@ -178,8 +183,9 @@ TEST_F(OutputViewTest, DataCheckRunsBeforeCheckedAnalysesWhenAsked)
         view.onCommand(IdmCalcCorrelation);
         EXPECT_EQ(log.calls, c.calls);
         EXPECT_EQ(sheetTitles(), c.sheets);
-        EXPECT_EQ(status.texts, c.dataCheck ? (std::vector<std::string>{"データセット検査中...", ""})
-                                            : std::vector<std::string>{});
+        EXPECT_EQ(status.texts, c.dataCheck
+                                    ? (std::vector<std::string>{"データセット検査中...", ""})
+                                    : std::vector<std::string>{});
         view.OnUpdate(1);
         view.OnUpdate(0, nullptr);
     }
@@ -269,13 +275,29 @@ TEST_F(OutputViewTest, CommandsAreEnabledByTheAnswerFormat)
         char rule;
     };
     const Rule rules[] = {
-        {IdmCalcFundamental, 'a'}, {IdmCalcAverage, 'a'}, {IdmCalcCorrelation, 'a'},
-        {IdmCalcFrequency, 'a'}, {IdmCalcCrossTabulation, 'a'}, {IdmCalcChi2Test, 'a'},
-        {IdmWtpFreeCard, 'f'}, {IdmWtpTurnbull, 'b'}, {IdmWtpWeibull, 'b'}, {IdmWtpLogistic, 'b'},
-        {IdmCalcOls, 'a'}, {IdmCalcTobit, 'a'}, {IdmAttributeWeibull, 'b'},
-        {IdmAttributeLogistic, 'b'}, {IdmCalcLogit, 'b'}, {IdmPopRevise, 'a'}, {IdmPopTotal, 'a'},
-        {IdmTimeSeries, 't'}, {IdmCompareMeans, 'a'}, {IdmCompareMannWhitney, 'a'},
-        {IdmCompareLikelihoodRatio, 'a'}, {IdmCompareTurnbull, 'a'}, {IdmResultReport, 'a'},
+        {IdmCalcFundamental, 'a'},
+        {IdmCalcAverage, 'a'},
+        {IdmCalcCorrelation, 'a'},
+        {IdmCalcFrequency, 'a'},
+        {IdmCalcCrossTabulation, 'a'},
+        {IdmCalcChi2Test, 'a'},
+        {IdmWtpFreeCard, 'f'},
+        {IdmWtpTurnbull, 'b'},
+        {IdmWtpWeibull, 'b'},
+        {IdmWtpLogistic, 'b'},
+        {IdmCalcOls, 'a'},
+        {IdmCalcTobit, 'a'},
+        {IdmAttributeWeibull, 'b'},
+        {IdmAttributeLogistic, 'b'},
+        {IdmCalcLogit, 'b'},
+        {IdmPopRevise, 'a'},
+        {IdmPopTotal, 'a'},
+        {IdmTimeSeries, 't'},
+        {IdmCompareMeans, 'a'},
+        {IdmCompareMannWhitney, 'a'},
+        {IdmCompareLikelihoodRatio, 'a'},
+        {IdmCompareTurnbull, 'a'},
+        {IdmResultReport, 'a'},
     };
     struct Case
     {
@@ -323,7 +345,7 @@ TEST_F(OutputViewTest, CommandsAreEnabledByTheAnswerFormat)
 
 TEST_F(OutputViewTest, UnboundRunnersLeaveTheirCommandsDisabled)
 {
-    view.setRunners(defaultAnalysisRunners());
+    view.setRunners(AnalysisRunners());
     CBXRCalc calc;
     calc.SetWtpType(3);
     attach(calc);
@@ -336,6 +358,49 @@ TEST_F(OutputViewTest, UnboundRunnersLeaveTheirCommandsDisabled)
     EXPECT_TRUE(view.items().empty());
 }
 
+TEST_F(OutputViewTest, DefaultRunnersAreTheProgramsOwn)
+{
+    ASSERT_TRUE(WriteAppProfileInt("Application", "DataCheck", 0));
+    view.setRunners(defaultAnalysisRunners());
+    CBXRCalc calc;
+    buildCleanDataSet(calc);
+    attach(calc);
+    struct Case
+    {
+        int id;
+        bool bound;
+    };
+    const Case cases[] = {
+        {IdmCalcFundamental, true}, {IdmCalcAverage, true},         {IdmCalcCorrelation, true},
+        {IdmCalcFrequency, true},   {IdmCalcCrossTabulation, true}, {IdmWtpFreeCard, true},
+        {IdmCalcOls, true},         {IdmCalcTobit, true},           {IdmCalcChi2Test, true},
+        {IdmPopRevise, true},       {IdmPopTotal, true},            {IdmCompareMeans, true},
+        {IdmResultReport, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        CommandState state;
+        view.onUpdateCommand(c.id, state);
+        EXPECT_EQ(state.enabled, c.bound);
+    }
+    // The basic data report through the command: its dialog, then its sheet.
+    ScriptedDialogService dialogs;
+    dialogs.pressOk(IddFundamentalConfirm);
+    view.onCommand(IdmCalcFundamental);
+    ASSERT_EQ(view.items(), (std::vector<OutputListItem>{{"基本統計-基礎データ", 1}}));
+    CBXROutput direct;
+    CalcFundamental(calc, direct, 1);
+    WorkbookControl reference;
+    int maxRow = 0;
+    for (int i = 0; i < direct.GetObjectCount(); ++i)
+        direct.GetAt(i)->Put(reference, 0, maxRow);
+    ASSERT_GT(reference.LastUsedRow(), 5);
+    EXPECT_EQ(book.LastUsedRow(), reference.LastUsedRow());
+    for (int r = 1; r <= reference.LastUsedRow(); ++r)
+        for (int col = 1; col <= reference.LastUsedColumn(); ++col)
+            EXPECT_EQ(book.CellText(r, col), reference.CellText(r, col)) << r << "," << col;
+}
+
 TEST_F(OutputViewTest, EditPrintAndForwardedCommands)
 {
     struct Update
@@ -345,9 +410,13 @@ TEST_F(OutputViewTest, EditPrintAndForwardedCommands)
         const char *text;
     };
     const Update updates[] = {
-        {IdmPrint, true, "ワークシート印刷(&P)..."}, {IdFilePrint, true, "ワークシート印刷(&P)..."},
-        {IdmPrinterSetup, true, "ページ設定(&R)..."}, {IdEditCopy, true, ""},
-        {IdEditCut, true, ""}, {IdEditPaste, false, ""}, {IdEditUndo, false, ""},
+        {IdmPrint, true, "ワークシート印刷(&P)..."},
+        {IdFilePrint, true, "ワークシート印刷(&P)..."},
+        {IdmPrinterSetup, true, "ページ設定(&R)..."},
+        {IdEditCopy, true, ""},
+        {IdEditCut, true, ""},
+        {IdEditPaste, false, ""},
+        {IdEditUndo, false, ""},
         {IdmOutputSave, false, ""},
     };
     for (const Update &u : updates) {

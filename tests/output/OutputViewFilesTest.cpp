@@ -143,10 +143,9 @@ TEST_F(OutputViewTest, SavedWorkbooksReopenWithTheirList)
         ScriptedFileDialogService dialogs;
         dialogs.choose(path);
         view.onCommand(IdmOutputOpen);
-        EXPECT_EQ(view.items(), (std::vector<OutputListItem>{{"基本統計-相関係数", 1},
-                                                             {"基本統計-相関係数", 2},
-                                                             {"a", 3},
-                                                             {"", 4}}));
+        EXPECT_EQ(view.items(),
+                  (std::vector<OutputListItem>{
+                      {"基本統計-相関係数", 1}, {"基本統計-相関係数", 2}, {"a", 3}, {"", 4}}));
         EXPECT_EQ(view.currentItem(), 3);
         EXPECT_EQ(book.CurrentSheet(), 4);
         EXPECT_EQ(view.outputPath(), path);
@@ -174,8 +173,8 @@ TEST_F(OutputViewTest, OnlyLowerCaseXlsWritesAnExcelWorkbook)
         const char *name;
         bool excel;
     };
-    for (const Case &c : {Case{"a.xls", true}, Case{"b.XLS", false}, Case{"c.bxo", false},
-                          Case{"d.txt", false}}) {
+    for (const Case &c :
+         {Case{"a.xls", true}, Case{"b.XLS", false}, Case{"c.bxo", false}, Case{"d.txt", false}}) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(view.WriteOutputFile(folder.file(c.name)));
         EXPECT_EQ(fileBytes(folder.file(c.name)).compare(0, 8, compoundFile) == 0, c.excel);

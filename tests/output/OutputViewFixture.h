@@ -90,7 +90,8 @@ struct RunnerLog
         };
         auto estimate = [this](const char *name) {
             return [this, name](CBXRCalc &, CBXROutput &o, int mode, double *out) {
-                calls.push_back(std::string(name) + "(" + std::to_string(mode) + "," + ptr(out) + ")");
+                calls.push_back(std::string(name) + "(" + std::to_string(mode) + "," + ptr(out)
+                                + ")");
                 fill(o, name);
                 return 1;
             };
@@ -105,8 +106,8 @@ struct RunnerLog
         };
         auto population = [this](const char *name) {
             return [this, name](CBXRCalc &, CBXROutput &o, int mode, double *previous) {
-                calls.push_back(std::string(name) + "(" + std::to_string(mode) + ","
-                                + ptr(previous) + ")");
+                calls.push_back(std::string(name) + "(" + std::to_string(mode) + "," + ptr(previous)
+                                + ")");
                 fill(o, name);
             };
         };

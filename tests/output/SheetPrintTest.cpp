@@ -174,8 +174,8 @@ TEST(SheetLayout, TextSpanFollowsAlignmentAndStopsAtValues)
 TEST(SheetLayout, PaginationGivesOversizedColumnsAPageOfTheirOwn)
 {
     const auto pages = paginateSheet({50, 300, 50, 50}, {10, 10}, 100, 15);
-    const std::vector<SheetPage> expected = {
-        {1, 1, 1, 1}, {1, 1, 2, 2}, {1, 1, 3, 4}, {2, 2, 1, 1}, {2, 2, 2, 2}, {2, 2, 3, 4}};
+    const std::vector<SheetPage> expected
+        = {{1, 1, 1, 1}, {1, 1, 2, 2}, {1, 1, 3, 4}, {2, 2, 1, 1}, {2, 2, 2, 2}, {2, 2, 3, 4}};
     EXPECT_EQ(pages, expected);
     EXPECT_TRUE(paginateSheet({}, {10}, 100, 100).empty());
     EXPECT_TRUE(paginateSheet({10}, {10}, 0, 100).empty());

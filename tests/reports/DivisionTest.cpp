@@ -21,8 +21,8 @@ using Values = std::vector<std::optional<double>>;
 // A quantity attribute with its numeric placeholder item; an empty optional is an empty value.
 CPersonalAttribute quantity(const Values &values)
 {
-    CPersonalAttribute a("数量", static_cast<int>(values.size()), "円", CPersonalAttribute::Quantity,
-                         0, -1);
+    CPersonalAttribute a("数量", static_cast<int>(values.size()), "円",
+                         CPersonalAttribute::Quantity, 0, -1);
     a.AddItem("数値", 0.0, 0, 0.0);
     for (size_t i = 0; i < values.size(); ++i) {
         if (values[i])
@@ -69,9 +69,12 @@ TEST(DivisionLabels, FollowTheBoundKinds)
         const char *label;
     };
     const Case cases[] = {
-        {10, 20, 0, 1, "10以上20未満"},   {0, 5.5, 1, 0, "0より大きい5.5以下"},
-        {3, 0, 0, 2, "3以上"},            {0, 7, 2, 1, "7未満"},
-        {0, 0, 2, 2, ""},                 {-1.25, 1e20, 0, 0, "-1.25以上100000000000000000000以下"},
+        {10, 20, 0, 1, "10以上20未満"},
+        {0, 5.5, 1, 0, "0より大きい5.5以下"},
+        {3, 0, 0, 2, "3以上"},
+        {0, 7, 2, 1, "7未満"},
+        {0, 0, 2, 2, ""},
+        {-1.25, 1e20, 0, 0, "-1.25以上100000000000000000000以下"},
         {0.1 + 0.2, 1, 1, 0, "0.3より大きい1以下"},
     };
     for (const Case &c : cases) {
@@ -109,9 +112,9 @@ TEST(DivisionRanges, BoundsApplyAsTheirKindsSay)
     };
     // Range 10 .. 20 with every pair of kinds, on and beside the bounds.
     const Case cases[] = {
-        {0, 0, 10, 1}, {0, 0, 20, 1}, {0, 0, 9.99, 0}, {0, 0, 20.01, 0}, {1, 0, 10, 0},
-        {1, 0, 10.001, 1}, {0, 1, 20, 0}, {0, 1, 19.999, 1}, {2, 1, -1e300, 1}, {0, 2, 1e300, 1},
-        {2, 2, -5, 1}, {7, 9, -5, 1},
+        {0, 0, 10, 1},     {0, 0, 20, 1},     {0, 0, 9.99, 0}, {0, 0, 20.01, 0},
+        {1, 0, 10, 0},     {1, 0, 10.001, 1}, {0, 1, 20, 0},   {0, 1, 19.999, 1},
+        {2, 1, -1e300, 1}, {0, 2, 1e300, 1},  {2, 2, -5, 1},   {7, 9, -5, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.lowerKind) + "/" + std::to_string(c.upperKind) + " "
@@ -131,13 +134,15 @@ TEST(DivisionDefaults, QuantityClassesFollowTheDistinctValues)
     const Case cases[] = {
         {"none", {std::nullopt, std::nullopt}, {"0以上0以下", "0以上0以下"}},
         {"one distinct", {4.0, 4.0, std::nullopt}, {"0以上0以下", "0以上0以下"}},
-        {"ten distinct", {7.0, 1, 2, 3, 4, 5, 6, 0.5, 1.5, 2.5, 7.0},
+        {"ten distinct",
+         {7.0, 1, 2, 3, 4, 5, 6, 0.5, 1.5, 2.5, 7.0},
          {"0.5以上1未満", "1以上1.5未満", "1.5以上2未満", "2以上2.5未満", "2.5以上3未満",
           "3以上4未満", "4以上5未満", "5以上6未満", "6以上7未満", "7以上"}},
-        {"eleven distinct", steps(0, 10, 11),
+        {"eleven distinct",
+         steps(0, 10, 11),
          {"0以上10以下", "10より大きい20以下", "20より大きい30以下", "30より大きい40以下",
-          "40より大きい50以下", "50より大きい60以下", "60より大きい70以下",
-          "70より大きい80以下", "80より大きい90以下", "90より大きい100以下"}},
+          "40より大きい50以下", "50より大きい60以下", "60より大きい70以下", "70より大きい80以下",
+          "80より大きい90以下", "90より大きい100以下"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,7 +180,8 @@ TEST(DivisionDefaults, ChoiceClassesSkipExcludedItems)
 }
 
 // Values from 0 to 1.05 in steps of 0.05: w = 0.1, the inner bounds are the values their labels
-// show, so 0.8 is in 0.7より大きい0.8以下 (eight binary steps of 0.1 would make 0.7999999999999999).
+// show, so 0.8 is in 0.7より大きい0.8以下 (eight binary steps of 0.1 would make
+// 0.7999999999999999).
 TEST(DivisionEqualWidth, ZeroToOnePointZeroFive)
 {
     Values values;
@@ -215,12 +221,12 @@ TEST(DivisionEqualWidth, ZeroToPointSevenHasWidthPointZeroSeven)
     CDivision d(&a);
     EXPECT_EQ(d.MakeEqualWidthClasses(10, 0, 1), 1);
     EXPECT_EQ(d.IsEqualWidth(), 1);
-    EXPECT_EQ(labels(d), (std::vector<std::string>{
-                             "0以上0.07以下", "0.07より大きい0.14以下", "0.14より大きい0.21以下",
-                             "0.21より大きい0.28以下", "0.28より大きい0.35以下",
-                             "0.35より大きい0.42以下", "0.42より大きい0.49以下",
-                             "0.49より大きい0.56以下", "0.56より大きい0.63以下",
-                             "0.63より大きい0.7以下"}));
+    EXPECT_EQ(labels(d),
+              (std::vector<std::string>{"0以上0.07以下", "0.07より大きい0.14以下",
+                                        "0.14より大きい0.21以下", "0.21より大きい0.28以下",
+                                        "0.28より大きい0.35以下", "0.35より大きい0.42以下",
+                                        "0.42より大きい0.49以下", "0.49より大きい0.56以下",
+                                        "0.56より大きい0.63以下", "0.63より大きい0.7以下"}));
 }
 
 // A width that cuts to 0: with (a, b] the minimum is alone in class 0 and the rest in class 8;

@@ -34,7 +34,8 @@ std::vector<std::string> split(const std::string &text, char separator)
     size_t start = 0;
     while (true) {
         const size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        parts.push_back(
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (end == std::string::npos)
             return parts;
         start = end + 1;
@@ -458,12 +459,12 @@ std::string compareSheets(const std::string &expected, const std::string &actual
             continue;
         CellLine ec;
         CellLine ac;
-        const bool same = parseCellLine(el, ec) && parseCellLine(al, ac) && ec.address == ac.address
-                          && ec.isNumber == ac.isNumber && ec.rest == ac.rest
-                          && (ec.isNumber ? sameNumber(ec.value, ac.value)
-                                                && ((!ec.hasShown && !ac.hasShown)
-                                                    || ec.content == ac.content)
-                                          : ec.content == ac.content);
+        const bool same
+            = parseCellLine(el, ec) && parseCellLine(al, ac) && ec.address == ac.address
+              && ec.isNumber == ac.isNumber && ec.rest == ac.rest
+              && (ec.isNumber ? sameNumber(ec.value, ac.value)
+                                    && ((!ec.hasShown && !ac.hasShown) || ec.content == ac.content)
+                              : ec.content == ac.content);
         if (!same)
             return "line " + std::to_string(i + 1) + ":\n  expected " + cp932ToUtf8Lossy(el)
                    + "\n  actual   " + cp932ToUtf8Lossy(al);

@@ -89,12 +89,12 @@ TEST_F(Reports, CancelLeavesOnlyTheTitle)
         const char *title;
     };
     const Case cases[] = {
-        {"basic", IddFundamentalConfirm, [](CBXRCalc &d, CBXROutput &o) { CalcFundamental(d, o, 0); },
-         "基本統計-基礎データ"},
+        {"basic", IddFundamentalConfirm,
+         [](CBXRCalc &d, CBXROutput &o) { CalcFundamental(d, o, 0); }, "基本統計-基礎データ"},
         {"means", IddAveSelectAttribute, [](CBXRCalc &d, CBXROutput &o) { CalcAverage(d, o, 2); },
          "基本統計-平均値・標準偏差等"},
-        {"correlation", IddCalcCorrelation, [](CBXRCalc &d, CBXROutput &o) { CalcCorrelation(d, o); },
-         "基本統計-相関係数"},
+        {"correlation", IddCalcCorrelation,
+         [](CBXRCalc &d, CBXROutput &o) { CalcCorrelation(d, o); }, "基本統計-相関係数"},
         {"frequency", IddMakeFrequency, [](CBXRCalc &d, CBXROutput &o) { CalcFrequency(d, o, 0); },
          "基本統計-度数分布"},
         {"cross table", IddDoCrossTabulation,
@@ -237,9 +237,9 @@ TEST(ExclusionHelpers, ListsRangesAndConditions)
     };
     // A piece without a digit adds nothing: read as 0 it would exclude every 0.
     const Case lists[] = {
-        {"1,3,5", {1, 3, 5}},  {"1,,3", {1, 3}},        {",2,", {2}},        {"-3,2.5", {-3, 2.5}},
-        {"-,.,abc", {}},       {"4abc, 7", {4, 7}},     {"", {}},            {"0,-0.5", {0, -0.5}},
-        {"+2,.5", {2, 0.5}},   {"1.5.2", {1.5}},
+        {"1,3,5", {1, 3, 5}}, {"1,,3", {1, 3}},    {",2,", {2}}, {"-3,2.5", {-3, 2.5}},
+        {"-,.,abc", {}},      {"4abc, 7", {4, 7}}, {"", {}},     {"0,-0.5", {0, -0.5}},
+        {"+2,.5", {2, 0.5}},  {"1.5.2", {1.5}},
     };
     for (const Case &c : lists) {
         SCOPED_TRACE(c.text);
@@ -278,9 +278,14 @@ TEST(ExclusionHelpers, ListsRangesAndConditions)
 
 TEST(BasicDataHelpers, NamesAndGroupedIntegers)
 {
-    const std::pair<std::int64_t, const char *> grouped[] = {
-        {0, "0"}, {999, "999"}, {1234, "1,234"}, {-1234, "-1,234"}, {1000000, "1,000,000"},
-        {-100, "-100"}, {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"}};
+    const std::pair<std::int64_t, const char *> grouped[]
+        = {{0, "0"},
+           {999, "999"},
+           {1234, "1,234"},
+           {-1234, "-1,234"},
+           {1000000, "1,000,000"},
+           {-100, "-100"},
+           {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"}};
     for (const auto &[value, text] : grouped)
         EXPECT_EQ(FormatGroupedInteger(value), text);
     EXPECT_EQ(GetPaymentMethodName(3), "その他");
@@ -340,7 +345,8 @@ TEST(FrequencyGraph, BarsAndLabelsOnTheRecordingContext)
         unsigned largest;
         double top;
     };
-    const Case cases[] = {{5, 20}, {37, 50}, {250, 260}, {600, 700}, {7, 20}, {1, 10}, {4999, 5100}, {5000, 6000}};
+    const Case cases[]
+        = {{5, 20}, {37, 50}, {250, 260}, {600, 700}, {7, 20}, {1, 10}, {4999, 5100}, {5000, 6000}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.largest);
         EXPECT_EQ(FrequencyGraphTop(c.largest), c.top);
@@ -352,7 +358,8 @@ TEST(FrequencyGraph, BarsAndLabelsOnTheRecordingContext)
         WriteFrequencyGraph(output, counts, "年齢");
         ASSERT_EQ(output.GetBitmapCount(), 1);
         EXPECT_EQ(output.GetBitmapAt(0)->GetName(), "度数分布グラフ：年齢");
-        const auto *dc = dynamic_cast<RecordingDrawingContext *>(output.GetBitmapAt(0)->GetBitmap());
+        const auto *dc
+            = dynamic_cast<RecordingDrawingContext *>(output.GetBitmapAt(0)->GetBitmap());
         ASSERT_NE(dc, nullptr);
         // The template with the recording metrics (font height 15): left margin = widest y label
         // + 36, right 26, top = title height 15 + 36, bottom = label height 15 + 36.
@@ -366,7 +373,8 @@ TEST(FrequencyGraph, BarsAndLabelsOnTheRecordingContext)
         for (const auto &r : dc->records()) {
             if (r.op == RecordingDrawingContext::Op::Fill && r.brush.color == RGB(156, 154, 255))
                 fills.push_back(r);
-            if (r.op == RecordingDrawingContext::Op::Text && r.text.find_first_not_of("0123456789") == std::string::npos)
+            if (r.op == RecordingDrawingContext::Op::Text
+                && r.text.find_first_not_of("0123456789") == std::string::npos)
                 texts.push_back(r);
         }
         ASSERT_EQ(fills.size(), 3u);

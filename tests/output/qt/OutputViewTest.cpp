@@ -19,6 +19,7 @@
 #include "output/qt/WorkbookPrinter.h"
 #include "output/qt/WorkbookView.h"
 #include "platform/qt/QtText.h"
+#include "reports/Fundamental.h"
 #include "platform/qt/WindowHelpers.h"
 #include "tests/dataset/DataSetCheckFixtures.h"
 #include "tests/support/IsolatedProfile.h"
@@ -170,8 +171,13 @@ TEST_F(OutputViewWindow, ResultSheetOnScreenAndPrinted)
     table.AddBorder(6, 2, 4, 1);
     table.AddText(2, 7, "注意：相関係数は欠損値を除いたペアで計算しています。");
     view.core().ShowOutput(table);
+    CBXRCalc clean;
+    buildCleanDataSet(clean);
+    CBXROutput basic;
+    CalcFundamental(clean, basic, 1);
+    view.core().ShowOutput(basic);
     view.core().SelectItem(0);
-    ASSERT_EQ(GetListItemCount(list()), 2);
+    ASSERT_EQ(GetListItemCount(list()), 3);
 
     TempFolder folder;
     const QString pdf = toQString(folder.file("sheet.pdf"));
@@ -197,6 +203,9 @@ TEST_F(OutputViewWindow, ResultSheetOnScreenAndPrinted)
     view.core().SelectItem(1);
     QTest::qWait(100);
     view.grab().save(keep + QStringLiteral("/results_correlation.png"));
+    view.core().SelectItem(2);
+    QTest::qWait(100);
+    view.grab().save(keep + QStringLiteral("/results_basic_data.png"));
 }
 
 // An input-style sheet: 16384 rows, attribute headings, numbers, two abnormal marks (pattern 2)

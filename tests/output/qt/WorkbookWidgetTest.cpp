@@ -31,7 +31,9 @@ void typeText(QWidget *widget, const QString &text)
 class EventLog : public SpreadsheetObserver
 {
 public:
-    explicit EventLog(WorkbookControl &control) : m_control(control) {}
+    explicit EventLog(WorkbookControl &control)
+        : m_control(control)
+    {}
     std::vector<std::string> events;
     bool refuseStart = false;
 
@@ -59,7 +61,8 @@ private:
 class WorkbookWidgetTest : public ::testing::Test
 {
 protected:
-    WorkbookWidgetTest() : log(widget.control())
+    WorkbookWidgetTest()
+        : log(widget.control())
     {
         widget.resize(800, 500);
         widget.show();
@@ -69,7 +72,8 @@ protected:
 
     WorkbookView &view() { return *widget.view(); }
     QPoint at(int row, int col) { return view().cellRect(row, col).center(); }
-    void click(int row, int col, Qt::KeyboardModifiers mods = {}, Qt::MouseButton b = Qt::LeftButton)
+    void click(int row, int col, Qt::KeyboardModifiers mods = {},
+               Qt::MouseButton b = Qt::LeftButton)
     {
         QTest::mouseClick(view().viewport(), b, mods, at(row, col));
     }
