@@ -5,6 +5,7 @@
 // its graphs painted offscreen. When Rscript is on the path it times t.test, wilcox.test and
 // chisq.test on the same samples and counts. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen bench_tests_result_report [runs]
+#include "bench/BenchServices.h"
 #include "dataset/BXRCalc.h"
 #include "dataset/WtpCard.h"
 #include "dataset/WtpDouble.h"
@@ -67,34 +68,6 @@ private:
     std::uint64_t m_state;
 };
 
-// The dialogs of a run, answered at once with OK after `fill`.
-class AnsweringDialogs : public DialogService
-{
-public:
-    std::function<void(DialogRecord &)> fill;
-    int runDialog(unsigned, DialogRecord &record, const DialogOkHandler &onOk) override
-    {
-        return RunOnRecordCopy(record, [this, &onOk](DialogRecord &edited) {
-            if (fill)
-                fill(edited);
-            return !onOk || onOk(edited) ? IDOK : IDCANCEL;
-        });
-    }
-};
-
-// A run must show no box; they are counted.
-class CountingMessages : public MessageService
-{
-public:
-    int boxes = 0;
-    int showMessage(MessageKind kind, const std::string &, unsigned) override
-    {
-        ++boxes;
-        return defaultMessageResult(kind);
-    }
-    void beep() override {}
-};
-
 // Takes the graphs as the graph window does and drops them.
 class DroppingGraphWindow : public OutputGraphWindow
 {
@@ -110,20 +83,6 @@ public:
     void setShown(bool) override {}
     int graphs = 0;
 };
-
-double timeMs(int runs, const std::function<void()> &f)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // The WTP answer attributes of the format, then quantities x<k> up to 60 attributes, 16384
 // records; a yearly payment over 10 years and a population, so that every report step runs.

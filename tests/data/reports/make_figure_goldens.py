@@ -574,24 +574,30 @@ def total_report(ds, settings, ref, run):
         number_text(s, 5, 7, sd)
     s.border(8, 2, 4, 1)
     s.text(1, 10, "母集団集計値：")
-    r = 12
+    aggregate_rows(s, 12, T, S, sd != 0, level, P, "支払意思額母集団集計値の標準偏差",
+                   "支払意思額母集団集計値",
+                   "通常、支払意思額母集団集計値の有効数字は上位２ないし３桁程度です。")
+    return s
+
+
+def aggregate_rows(s, r, T, S, with_deviation, level, P, deviation_label, total_label, closing):
+    """The results block of the totals and the time series: its first row holds the border."""
     s.border(r, 2, 4, 1)
-    if sd != 0:
-        s.text(2, r, "支払意思額母集団集計値の標準偏差"); rounded(s, 5, r, S, P)
+    if with_deviation:
+        s.text(2, r, deviation_label); rounded(s, 5, r, S, P)
         r += 1
-    s.text(2, r, "支払意思額母集団集計値"); rounded(s, 5, r, T, P)
+    s.text(2, r, total_label); rounded(s, 5, r, T, P)
     r += 1
-    if sd != 0:
+    if with_deviation:
         s.text(5, r, interval(T - S * Z[level], T + S * Z[level], P), 3)
         r += 1
     s.border(r, 2, 4, 1)
     s.text(2, r + 1, "単位：円")
     r += 2
-    if sd != 0:
+    if with_deviation:
         s.text(2, r, "括弧内は近似的な%s％信頼区間。" % LEVEL_TEXT[level])
         r += 1
-    s.text(2, r, "通常、支払意思額母集団集計値の有効数字は上位２ないし３桁程度です。")
-    return s
+    s.text(2, r, closing)
 
 
 def present_value_factor(method, years, months, rate, timing_code):
@@ -649,23 +655,9 @@ def timeseries_report(ds, settings, ref, run):
     s.border(r + 4, 2, 2, 1)
     r += 6
     s.text(1, r, "時系列集計値：")
-    r += 2
-    s.border(r, 2, 4, 1)
-    if sd != 0:
-        s.text(2, r, "支払意思額時系列集計値の標準偏差"); rounded(s, 5, r, S, P)
-        r += 1
-    s.text(2, r, "支払意思額時系列集計値 "); rounded(s, 5, r, T, P)
-    r += 1
-    if sd != 0:
-        s.text(5, r, interval(T - S * Z[level], T + S * Z[level], P), 3)
-        r += 1
-    s.border(r, 2, 4, 1)
-    s.text(2, r + 1, "単位：円")
-    r += 2
-    if sd != 0:
-        s.text(2, r, "括弧内は近似的な%s％信頼区間。" % LEVEL_TEXT[level])
-        r += 1
-    s.text(2, r, "通常、支払意思額集計値の有効数字は上位２ないし３桁程度です。")
+    aggregate_rows(s, r + 2, T, S, sd != 0, level, P, "支払意思額時系列集計値の標準偏差",
+                   "支払意思額時系列集計値 ",
+                   "通常、支払意思額集計値の有効数字は上位２ないし３桁程度です。")
     return s
 
 
