@@ -132,6 +132,15 @@ const double *estimateOf(const ReportRun &run, double (&pair)[2])
     return pair;
 }
 
+// The value and deviation the run types; without them the edits keep what they started with.
+void typeValues(const ReportRun &run, double &value, double &deviation)
+{
+    if (!run.get("value").empty())
+        value = number(run.get("value"));
+    if (!run.get("sd").empty())
+        deviation = number(run.get("sd"));
+}
+
 void fillComparedFiles(CompareDatasetSettings &s, const ReportRun &run, const TempFolder &files)
 {
     s.path1 = files.file(run.dataSet + ".bxr");
@@ -196,8 +205,7 @@ void runPopulationFigure(const ReportRun &run, CBXRCalc &dataSet, CBXROutput &ou
                 auto *s = recordAs<PopCentralValueSettings>(record);
                 ASSERT_NE(s, nullptr);
                 s->populationSize = integer(run.get("size"));
-                s->wtpValue = number(run.get("value"));
-                s->standardDeviation = number(run.get("sd"));
+                typeValues(run, s->wtpValue, s->standardDeviation);
                 s->confidenceIndex = integer(run.get("level"));
             });
         CalcPopTotal(dataSet, output, mode, estimate);
@@ -208,8 +216,7 @@ void runPopulationFigure(const ReportRun &run, CBXRCalc &dataSet, CBXROutput &ou
                 ASSERT_NE(s, nullptr);
                 s->timingIndex = integer(run.get("timing"));
                 s->discountRatePercent = number(run.get("rate"));
-                s->wtpValue = number(run.get("value"));
-                s->standardDeviation = number(run.get("sd"));
+                typeValues(run, s->wtpValue, s->standardDeviation);
                 s->confidenceIndex = integer(run.get("level"));
             });
         RunTimeSeries(dataSet, output, mode, estimate);
