@@ -216,6 +216,14 @@ int main(int argc, char **argv)
         std::printf("  %-44s %9.1f\n", comparisons[kind], ms);
     }
 
+    const double loads = timeMs(runs, [&] {
+        CBXRCalc a;
+        CBXRCalc b;
+        (void)a.Load(path1);
+        (void)b.Load(path2);
+    });
+    std::printf("  %-44s %9.1f\n", "of which the two loads", loads);
+
     dialogs.fill = [&](DialogRecord &record) { fitOf(first, dynamic_cast<Chi2TestSettings &>(record)); };
     const double fit = timeMs(runs, [&] {
         CBXROutput output;
