@@ -123,7 +123,8 @@ void fillDataSet(CBXRCalc &calc, int type, Numbers &numbers, double shift)
             calc.SetInputValue(3, r, wtp > second ? 1.0 : 2.0);
         }
         for (int a = answers; a < Attributes; ++a)
-            calc.SetInputValue(a, r, std::round((50.0 + shift / 100.0 + 10.0 * numbers.normal()) * 10.0) / 10.0);
+            calc.SetInputValue(
+                a, r, std::round((50.0 + shift / 100.0 + 10.0 * numbers.normal()) * 10.0) / 10.0);
     }
 }
 
@@ -198,8 +199,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    std::printf("%d records x %d attributes, median of %d runs (ms)\n", Records, Attributes,
-                runs);
+    std::printf("%d records x %d attributes, median of %d runs (ms)\n", Records, Attributes, runs);
     dialogs.fill = [&](DialogRecord &record) {
         auto &s = dynamic_cast<CompareDatasetSettings &>(record);
         s.path1 = s.fileText1 = path1;
@@ -224,7 +224,8 @@ int main(int argc, char **argv)
     });
     std::printf("  %-44s %9.1f\n", "of which the two loads", loads);
 
-    dialogs.fill = [&](DialogRecord &record) { fitOf(first, dynamic_cast<Chi2TestSettings &>(record)); };
+    dialogs.fill
+        = [&](DialogRecord &record) { fitOf(first, dynamic_cast<Chi2TestSettings &>(record)); };
     const double fit = timeMs(runs, [&] {
         CBXROutput output;
         CalcChi2Test(first, output);
@@ -273,14 +274,14 @@ int main(int argc, char **argv)
         CBXROutput output;
         Chi2TestSettings settings(&first);
         fitOf(first, settings);
-        const GoodnessOfFitCounts counts
-            = CountGoodnessOfFit(first, *settings.attribute, *settings.population,
-                                 settings.division);
+        const GoodnessOfFitCounts counts = CountGoodnessOfFit(
+            first, *settings.attribute, *settings.population, settings.division);
         std::vector<double> observed(counts.observed.begin(), counts.observed.end());
         writeColumn(folder + "/observed.txt", observed);
         writeColumn(folder + "/expected.txt", counts.expectedFrom);
-        const std::string command = std::string("Rscript ") + BXR_BENCH_DIR + "/tests_result_report_r.R "
-                                    + folder + " " + std::to_string(runs);
+        const std::string command = std::string("Rscript ") + BXR_BENCH_DIR
+                                    + "/tests_result_report_r.R " + folder + " "
+                                    + std::to_string(runs);
         if (FILE *pipe = ::popen(command.c_str(), "r")) {
             char text[256];
             while (std::fgets(text, sizeof text, pipe))

@@ -51,7 +51,7 @@ std::string checkFiles(const CompareDatasetSettings &s)
 bool testFiles(CompareDatasetSettings &s)
 {
     return s.test == CompareDatasetSettings::Test::MeanDifference ? RunMeanDifferenceTest(s)
-                                                                   : RunMannWhitneyTest(s);
+                                                                  : RunMannWhitneyTest(s);
 }
 
 std::string checkLikelihoods(const CompareLikelihoodSettings &s)

@@ -84,8 +84,8 @@ void RunLikelihoodRatioTest(const CompareLikelihoodSettings &settings)
     }
     double p = 0.0;
     int status = -1;
-    if (!CallChiSquareLibraryUnlocked(figures.statistic,
-                                      static_cast<int>(figures.degreesOfFreedom), p, status))
+    if (!CallChiSquareLibraryUnlocked(figures.statistic, static_cast<int>(figures.degreesOfFreedom),
+                                      p, status))
         return;
     if (status != 0) {
         ShowWarning(LoadResString(IdsPValueNotComputed));

@@ -38,10 +38,11 @@ void WritePopTotal(const CBXRCalc &dataSet, CBXROutput &output, const PopTotalIn
     AddTextCell(output, 1, 10, "母集団集計値：");
 
     // The first result shares its row with the border above the block, as every block here.
-    WriteAggregateRows(output, 12, total, totalDeviation, deviation, z, decimals,
-                       {"支払意思額母集団集計値の標準偏差", "支払意思額母集団集計値",
-                        "括弧内は近似的な" + ConfidenceLevelText(in.confidenceIndex) + "％信頼区間。",
-                        "通常、支払意思額母集団集計値の有効数字は上位２ないし３桁程度です。"});
+    WriteAggregateRows(
+        output, 12, total, totalDeviation, deviation, z, decimals,
+        {"支払意思額母集団集計値の標準偏差", "支払意思額母集団集計値",
+         "括弧内は近似的な" + ConfidenceLevelText(in.confidenceIndex) + "％信頼区間。",
+         "通常、支払意思額母集団集計値の有効数字は上位２ないし３桁程度です。"});
 }
 
 void CalcPopTotal(CBXRCalc &dataSet, CBXROutput &output, int mode, const double *estimate)

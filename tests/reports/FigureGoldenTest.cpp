@@ -94,9 +94,9 @@ void fillDivision(Chi2TestSettings &s, const ReportRun &run)
     for (int i = 0; i < s.classCount; ++i) {
         const std::vector<double> p = numbers(classes[static_cast<std::size_t>(i)]);
         if (ranges) {
-            s.division.SetClassAt(i, std::make_unique<CDivisionValue>(
-                                         p.at(0), p.at(1), static_cast<int>(p.at(2)),
-                                         static_cast<int>(p.at(3))));
+            s.division.SetClassAt(i, std::make_unique<CDivisionValue>(p.at(0), p.at(1),
+                                                                      static_cast<int>(p.at(2)),
+                                                                      static_cast<int>(p.at(3))));
         } else {
             auto codes = std::make_unique<CDivisionCode>();
             for (const double code : p)

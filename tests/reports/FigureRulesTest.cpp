@@ -99,9 +99,8 @@ TEST_F(FigureRules, TimeSeriesTextsFollowThePaymentAndTiming)
         const char *periodText;
     };
     const Case cases[] = {
-        {0, 0, 0, "一括払い", ""},     {1, 3, 0, "年払い", "3年"},
-        {2, 2, 6, "月払い", "2年6カ月"}, {3, 1, 1, "その他", ""},
-        {7, 1, 1, "", ""},
+        {0, 0, 0, "一括払い", ""}, {1, 3, 0, "年払い", "3年"}, {2, 2, 6, "月払い", "2年6カ月"},
+        {3, 1, 1, "その他", ""},   {7, 1, 1, "", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.method);
