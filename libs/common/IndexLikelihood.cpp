@@ -1,9 +1,14 @@
 #include "libs/common/IndexLikelihood.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace {
+
+// Rows per block of the fused pass: the block of the design and its weighted copy stay in
+// the first-level caches.
+constexpr Eigen::Index BlockRows = 256;
 
 // One row's log-likelihood and its derivatives with respect to its one or two index values.
 struct RowTerms
@@ -12,37 +17,56 @@ struct RowTerms
     double d1 = 0.0, d2 = 0.0, d11 = 0.0, d22 = 0.0, d12 = 0.0;
 };
 
-double logistic(double u)
+// S(u), 1 - S(u) and their logarithms for the logistic curve, from one exp and one log1p,
+// without overflow or loss near 0.
+struct LogisticParts
 {
-    return u >= 0.0 ? 1.0 / (1.0 + std::exp(-u)) : std::exp(u) / (1.0 + std::exp(u));
-}
+    double p, q, logP, logQ;
+};
 
-// log(1 / (1 + exp(-u))) without overflow or loss near 0.
-double logLogistic(double u)
+LogisticParts logisticParts(double u)
 {
-    return u >= 0.0 ? -std::log1p(std::exp(-u)) : u - std::log1p(std::exp(u));
+    LogisticParts r;
+    if (u >= 0.0) {
+        const double e = std::exp(-u);
+        const double l = std::log1p(e);
+        r.p = 1.0 / (1.0 + e);
+        r.q = e / (1.0 + e);
+        r.logP = -l;
+        r.logQ = -u - l;
+    } else {
+        const double e = std::exp(u);
+        const double l = std::log1p(e);
+        r.p = e / (1.0 + e);
+        r.q = 1.0 / (1.0 + e);
+        r.logP = u - l;
+        r.logQ = -l;
+    }
+    return r;
 }
 
 RowTerms logisticRow(AnswerKind kind, double a, double b)
 {
     RowTerms t;
-    const double pa = logistic(a), qa = logistic(-a);
+    const LogisticParts la = logisticParts(a);
+    const double pa = la.p, qa = la.q;
     switch (kind) {
     case AnswerKind::Above:
-        t.value = logLogistic(a);
+        t.value = la.logP;
         t.d1 = qa;
         t.d11 = -pa * qa;
         break;
     case AnswerKind::Below:
-        t.value = logLogistic(-a);
+        t.value = la.logQ;
         t.d1 = -pa;
         t.d11 = -pa * qa;
         break;
     case AnswerKind::Between: {
         // L(a) - L(b) = L(a) L(-b) (1 - exp(b - a)): no cancellation for any a > b.
-        const double pb = logistic(b), qb = logistic(-b);
+        const LogisticParts lb = logisticParts(b);
+        const double pb = lb.p, qb = lb.q;
         const double gap = -std::expm1(b - a);
-        t.value = logLogistic(a) + logLogistic(-b) + std::log(gap);
+        t.value = la.logP + lb.logQ + std::log(gap);
         t.d1 = qa / (qb * gap);
         t.d2 = -pb / (pa * gap);
         t.d11 = t.d1 * (qa - pa) - t.d1 * t.d1;
@@ -110,39 +134,71 @@ IndexLikelihood::IndexLikelihood(AcceptanceCurve curve, AnswerRows rows)
 bool IndexLikelihood::evaluate(const Eigen::VectorXd &lambda, double &value,
                                Eigen::VectorXd *gradient, Eigen::MatrixXd *hessian) const
 {
-    const Eigen::Index n = m_rows.first.rows();
-    const Eigen::VectorXd u1 = m_rows.first * lambda;
-    Eigen::VectorXd u2;
-    if (m_rows.hasBetween)
-        u2 = m_rows.second * lambda;
-
+    const Eigen::MatrixXd &x = m_rows.first;
+    const Eigen::Index n = x.rows();
+    const Eigen::Index p = x.cols();
     const bool derivatives = gradient && hessian;
-    Eigen::VectorXd d1, d11, d2, d22, d12;
+    const bool between = m_rows.hasBetween;
+    const Eigen::Index block = std::min(BlockRows, n);
+
+    // Per block: the indexes, and the row weights of the gradient (x), of the Hessian (x x')
+    // and of its correction in column 0 (x e0' + e0 x').
+    Eigen::VectorXd u(block), gx, hx, hx0;
+    Eigen::MatrixXd weighted;
+    Eigen::MatrixXd lower;
+    Eigen::VectorXd g, correction;
+    double g0 = 0.0, h00 = 0.0;
     if (derivatives) {
-        d1.setZero(n);
-        d11.setZero(n);
-        if (m_rows.hasBetween) {
-            d2.setZero(n);
-            d22.setZero(n);
-            d12.setZero(n);
+        gx.resize(block);
+        hx.resize(block);
+        weighted.resize(block, p);
+        lower.setZero(p, p);
+        g.setZero(p);
+        if (between) {
+            hx0.setZero(block);
+            correction.setZero(p);
         }
     }
+
+    const double lambda0 = p > 0 ? lambda(0) : 0.0;
     double sum = 0.0;
-    for (Eigen::Index i = 0; i < n; ++i) {
-        const AnswerKind kind = m_rows.kinds[static_cast<std::size_t>(i)];
-        const double b = kind == AnswerKind::Between ? u2(i) : 0.0;
-        const RowTerms t = m_curve == AcceptanceCurve::Logistic ? logisticRow(kind, u1(i), b)
-                                                                : weibullRow(kind, u1(i), b);
-        sum += t.value;
-        if (derivatives) {
-            d1(i) = t.d1;
-            d11(i) = t.d11;
-            if (kind == AnswerKind::Between) {
-                d2(i) = t.d2;
-                d22(i) = t.d22;
-                d12(i) = t.d12;
+    for (Eigen::Index start = 0; start < n; start += block) {
+        const Eigen::Index rows = std::min(block, n - start);
+        const auto xb = x.middleRows(start, rows);
+        u.head(rows).noalias() = xb * lambda;
+        for (Eigen::Index i = 0; i < rows; ++i) {
+            const Eigen::Index row = start + i;
+            const AnswerKind kind = m_rows.kinds[static_cast<std::size_t>(row)];
+            const bool twoPoints = kind == AnswerKind::Between;
+            // The second design row differs from the first in column 0 only.
+            const double shift = twoPoints ? m_rows.secondBid(row) - x(row, 0) : 0.0;
+            const double b = twoPoints ? u(i) + shift * lambda0 : 0.0;
+            const RowTerms t = m_curve == AcceptanceCurve::Logistic ? logisticRow(kind, u(i), b)
+                                                                    : weibullRow(kind, u(i), b);
+            sum += t.value;
+            if (!derivatives)
+                continue;
+            if (twoPoints) {
+                // d11 x x' + d22 z z' + d12 (x z' + z x') with z = x + shift e0.
+                gx(i) = t.d1 + t.d2;
+                hx(i) = t.d11 + t.d22 + 2.0 * t.d12;
+                hx0(i) = (t.d22 + t.d12) * shift;
+                g0 += t.d2 * shift;
+                h00 += t.d22 * shift * shift;
+            } else {
+                gx(i) = t.d1;
+                hx(i) = t.d11;
+                if (between)
+                    hx0(i) = 0.0;
             }
         }
+        if (!derivatives)
+            continue;
+        weighted.topRows(rows).noalias() = hx.head(rows).asDiagonal() * xb;
+        lower.triangularView<Eigen::Lower>() += xb.transpose() * weighted.topRows(rows);
+        g.noalias() += xb.transpose() * gx.head(rows);
+        if (between)
+            correction.noalias() += xb.transpose() * hx0.head(rows);
     }
     value = sum;
     if (!std::isfinite(sum))
@@ -150,14 +206,13 @@ bool IndexLikelihood::evaluate(const Eigen::VectorXd &lambda, double &value,
     if (!derivatives)
         return true;
 
-    const Eigen::MatrixXd &x1 = m_rows.first;
-    *gradient = x1.transpose() * d1;
-    *hessian = x1.transpose() * (d11.asDiagonal() * x1);
-    if (m_rows.hasBetween) {
-        const Eigen::MatrixXd &x2 = m_rows.second;
-        *gradient += x2.transpose() * d2;
-        const Eigen::MatrixXd cross = x1.transpose() * (d12.asDiagonal() * x2);
-        *hessian += x2.transpose() * (d22.asDiagonal() * x2) + cross + cross.transpose();
+    *hessian = lower.selfadjointView<Eigen::Lower>();
+    if (between && p > 0) {
+        g(0) += g0;
+        hessian->col(0) += correction;
+        hessian->row(0) += correction.transpose();
+        (*hessian)(0, 0) += h00;
     }
+    *gradient = std::move(g);
     return gradient->allFinite() && hessian->allFinite();
 }
