@@ -60,13 +60,11 @@ int fit(const double *data, const double *options, double *results)
     if (n <= c)
         return NoResidualDf;
 
-    Eigen::VectorXd y(n);
+    // Column by column from the data matrix, whose columns lie contiguous.
+    Eigen::VectorXd y = Eigen::Map<const Eigen::VectorXd>(matrix.column(2), n) / scale;
     Eigen::MatrixXd x(n, c);
-    for (int r = 0; r < n; ++r) {
-        y(r) = matrix.at(2, r + 1) / scale;
-        for (int j = 0; j < c; ++j)
-            x(r, j) = matrix.at(FirstParameterColumn + j, r + 1);
-    }
+    for (int j = 0; j < c; ++j)
+        x.col(j) = Eigen::Map<const Eigen::VectorXd>(matrix.column(FirstParameterColumn + j), n);
     if (!y.allFinite() || !x.allFinite())
         return BadInput;
 
@@ -77,13 +75,17 @@ int fit(const double *data, const double *options, double *results)
             return Collinear;
         x.col(j) /= norms(j);
     }
-    Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(x);
+    // Decomposed in place: x holds the factors afterwards.
+    Eigen::ColPivHouseholderQR<Eigen::Ref<Eigen::MatrixXd>> qr(x);
     qr.setThreshold(RankTolerance);
     if (qr.rank() < c)
         return Collinear;
 
     const Eigen::VectorXd scaledCoef = qr.solve(y);
-    const Eigen::VectorXd fitted = x * scaledCoef;
+    // The fitted values from the columns as passed, with the coefficients in their units.
+    const Eigen::Map<const Eigen::MatrixXd, 0, Eigen::OuterStride<>> columns(
+        matrix.column(FirstParameterColumn), n, c, Eigen::OuterStride<>(DataMatrixStride));
+    const Eigen::VectorXd fitted = columns * (scaledCoef.array() / norms.array()).matrix();
     const Eigen::VectorXd resid = y - fitted;
 
     // Back to the units of the data passed.

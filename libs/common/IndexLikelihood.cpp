@@ -45,7 +45,7 @@ LogisticParts logisticParts(double u)
     return r;
 }
 
-RowTerms logisticRow(AnswerKind kind, double a, double b)
+template <bool Derivatives> RowTerms logisticRow(AnswerKind kind, double a, double b)
 {
     RowTerms t;
     const LogisticParts la = logisticParts(a);
@@ -67,6 +67,8 @@ RowTerms logisticRow(AnswerKind kind, double a, double b)
         const double pb = lb.p, qb = lb.q;
         const double gap = -std::expm1(b - a);
         t.value = la.logP + lb.logQ + std::log(gap);
+        if (!Derivatives)
+            break;
         t.d1 = qa / (qb * gap);
         t.d2 = -pb / (pa * gap);
         t.d11 = t.d1 * (qa - pa) - t.d1 * t.d1;
@@ -78,7 +80,7 @@ RowTerms logisticRow(AnswerKind kind, double a, double b)
     return t;
 }
 
-RowTerms weibullRow(AnswerKind kind, double a, double b)
+template <bool Derivatives> RowTerms weibullRow(AnswerKind kind, double a, double b)
 {
     RowTerms t;
     const double w = std::exp(a);
@@ -92,6 +94,8 @@ RowTerms weibullRow(AnswerKind kind, double a, double b)
         // log(1 - exp(-w)); r = w / (1 - exp(-w)), by its series where 1 - r would cancel.
         const double oneMinusS = -std::expm1(-w);
         t.value = std::log(oneMinusS);
+        if (!Derivatives)
+            break;
         double oneMinusR;
         double r;
         if (w < 1e-4) {
@@ -111,6 +115,8 @@ RowTerms weibullRow(AnswerKind kind, double a, double b)
         const double q = w2 - w;
         const double gap = -std::expm1(-q);
         t.value = -w + std::log(gap);
+        if (!Derivatives)
+            break;
         const double r1 = 1.0 / gap;
         const double r2 = std::exp(-q) * r1;
         t.d1 = -w * r1;
@@ -122,6 +128,68 @@ RowTerms weibullRow(AnswerKind kind, double a, double b)
     }
     }
     return t;
+}
+
+// Row weights of one block: of the gradient (x), of the Hessian (x x') and of its correction
+// in column 0 (x e0' + e0 x'), and the sums that enter the gradient and Hessian in e0 only.
+struct BlockWeights
+{
+    double *gx;
+    double *hx;
+    double *hx0; // null without Between rows
+    double g0 = 0.0;
+    double h00 = 0.0;
+};
+
+// The rows start to start + count - 1 with their indexes u at the first point; returns the sum
+// of their log-likelihood terms and, with Derivatives, fills the weights.
+template <AcceptanceCurve Curve, bool Derivatives>
+double rowBlock(const AnswerRows &rows, Eigen::Index start, Eigen::Index count, const double *u,
+                double lambda0, BlockWeights &out)
+{
+    const double *bid = rows.first.col(0).data();
+    const AnswerKind *kinds = rows.kinds.data();
+    double sum = 0.0;
+    for (Eigen::Index i = 0; i < count; ++i) {
+        const Eigen::Index row = start + i;
+        const AnswerKind kind = kinds[row];
+        const bool twoPoints = kind == AnswerKind::Between;
+        // The second design row differs from the first in column 0 only.
+        const double shift = twoPoints ? rows.secondBid(row) - bid[row] : 0.0;
+        const double b = twoPoints ? u[i] + shift * lambda0 : 0.0;
+        const RowTerms t = Curve == AcceptanceCurve::Logistic
+                               ? logisticRow<Derivatives>(kind, u[i], b)
+                               : weibullRow<Derivatives>(kind, u[i], b);
+        sum += t.value;
+        if (!Derivatives)
+            continue;
+        if (twoPoints) {
+            // d11 x x' + d22 z z' + d12 (x z' + z x') with z = x + shift e0.
+            out.gx[i] = t.d1 + t.d2;
+            out.hx[i] = t.d11 + t.d22 + 2.0 * t.d12;
+            out.hx0[i] = (t.d22 + t.d12) * shift;
+            out.g0 += t.d2 * shift;
+            out.h00 += t.d22 * shift * shift;
+        } else {
+            out.gx[i] = t.d1;
+            out.hx[i] = t.d11;
+            if (out.hx0)
+                out.hx0[i] = 0.0;
+        }
+    }
+    return sum;
+}
+
+using RowBlock = double (*)(const AnswerRows &, Eigen::Index, Eigen::Index, const double *, double,
+                            BlockWeights &);
+
+RowBlock rowBlockFor(AcceptanceCurve curve, bool derivatives)
+{
+    if (curve == AcceptanceCurve::Logistic)
+        return derivatives ? rowBlock<AcceptanceCurve::Logistic, true>
+                           : rowBlock<AcceptanceCurve::Logistic, false>;
+    return derivatives ? rowBlock<AcceptanceCurve::Weibull, true>
+                       : rowBlock<AcceptanceCurve::Weibull, false>;
 }
 
 } // namespace
@@ -141,57 +209,34 @@ bool IndexLikelihood::evaluate(const Eigen::VectorXd &lambda, double &value,
     const bool between = m_rows.hasBetween;
     const Eigen::Index block = std::min(BlockRows, n);
 
-    // Per block: the indexes, and the row weights of the gradient (x), of the Hessian (x x')
-    // and of its correction in column 0 (x e0' + e0 x').
     Eigen::VectorXd u(block), gx, hx, hx0;
     Eigen::MatrixXd weighted;
     Eigen::MatrixXd lower;
     Eigen::VectorXd g, correction;
-    double g0 = 0.0, h00 = 0.0;
+    BlockWeights weights{nullptr, nullptr, nullptr};
     if (derivatives) {
         gx.resize(block);
         hx.resize(block);
         weighted.resize(block, p);
         lower.setZero(p, p);
         g.setZero(p);
+        weights.gx = gx.data();
+        weights.hx = hx.data();
         if (between) {
             hx0.setZero(block);
             correction.setZero(p);
+            weights.hx0 = hx0.data();
         }
     }
 
+    const RowBlock pass = rowBlockFor(m_curve, derivatives);
     const double lambda0 = p > 0 ? lambda(0) : 0.0;
     double sum = 0.0;
     for (Eigen::Index start = 0; start < n; start += block) {
         const Eigen::Index rows = std::min(block, n - start);
         const auto xb = x.middleRows(start, rows);
         u.head(rows).noalias() = xb * lambda;
-        for (Eigen::Index i = 0; i < rows; ++i) {
-            const Eigen::Index row = start + i;
-            const AnswerKind kind = m_rows.kinds[static_cast<std::size_t>(row)];
-            const bool twoPoints = kind == AnswerKind::Between;
-            // The second design row differs from the first in column 0 only.
-            const double shift = twoPoints ? m_rows.secondBid(row) - x(row, 0) : 0.0;
-            const double b = twoPoints ? u(i) + shift * lambda0 : 0.0;
-            const RowTerms t = m_curve == AcceptanceCurve::Logistic ? logisticRow(kind, u(i), b)
-                                                                    : weibullRow(kind, u(i), b);
-            sum += t.value;
-            if (!derivatives)
-                continue;
-            if (twoPoints) {
-                // d11 x x' + d22 z z' + d12 (x z' + z x') with z = x + shift e0.
-                gx(i) = t.d1 + t.d2;
-                hx(i) = t.d11 + t.d22 + 2.0 * t.d12;
-                hx0(i) = (t.d22 + t.d12) * shift;
-                g0 += t.d2 * shift;
-                h00 += t.d22 * shift * shift;
-            } else {
-                gx(i) = t.d1;
-                hx(i) = t.d11;
-                if (between)
-                    hx0(i) = 0.0;
-            }
-        }
+        sum += pass(m_rows, start, rows, u.data(), lambda0, weights);
         if (!derivatives)
             continue;
         weighted.topRows(rows).noalias() = hx.head(rows).asDiagonal() * xb;
@@ -208,10 +253,10 @@ bool IndexLikelihood::evaluate(const Eigen::VectorXd &lambda, double &value,
 
     *hessian = lower.selfadjointView<Eigen::Lower>();
     if (between && p > 0) {
-        g(0) += g0;
+        g(0) += weights.g0;
         hessian->col(0) += correction;
         hessian->row(0) += correction.transpose();
-        (*hessian)(0, 0) += h00;
+        (*hessian)(0, 0) += weights.h00;
     }
     *gradient = std::move(g);
     return gradient->allFinite() && hessian->allFinite();
