@@ -5,6 +5,7 @@
 #include "dataset/WtpDouble.h"
 #include "platform/core/Archive.h"
 
+#include <algorithm>
 #include <limits>
 
 // The archived data set: fields in a fixed order, no tags. Reading trusts nothing: every count is
@@ -140,6 +141,40 @@ bool loadWtp(Archive &ar, CWtpBase &wtp)
     return true;
 }
 
+// The respondent values are most of a data set's bytes: they are encoded a chunk at a time.
+void storeValues(Archive &ar, const std::vector<CInputData> &values)
+{
+    constexpr std::size_t Chunk = 512;
+    unsigned char encoded[Chunk * Archive::OptionalBytes];
+    for (std::size_t start = 0; start < values.size(); start += Chunk) {
+        const std::size_t n = std::min(Chunk, values.size() - start);
+        for (std::size_t k = 0; k < n; ++k) {
+            const CInputData &v = values[start + k];
+            Archive::encodeOptional(v.GetSetFlag(), v.GetValue(),
+                                    encoded + k * Archive::OptionalBytes);
+        }
+        ar.writeBytes(std::string_view(reinterpret_cast<const char *>(encoded),
+                                       n * Archive::OptionalBytes));
+    }
+}
+
+// The values of an attribute; the count has been checked against the bytes left.
+bool loadValues(Archive &ar, std::vector<CInputData> &values, std::int32_t count)
+{
+    const unsigned char *bytes;
+    if (!ar.readSpan(static_cast<std::size_t>(count) * Archive::OptionalBytes, bytes, "value"))
+        return false;
+    values.resize(static_cast<std::size_t>(count));
+    for (CInputData &value : values) {
+        std::int32_t flag;
+        double number;
+        Archive::decodeOptional(bytes, flag, number);
+        value.SetFields(flag, number);
+        bytes += Archive::OptionalBytes;
+    }
+    return true;
+}
+
 void storeAttribute(Archive &ar, const CPersonalAttribute &a)
 {
     storeOptional(ar, a.GetMinimum());
@@ -158,8 +193,7 @@ void storeAttribute(Archive &ar, const CPersonalAttribute &a)
         ar.writeInt32(item.GetExclude());
     }
     ar.writeInt32(a.GetRecordCount());
-    for (const CInputData &value : a.GetInputData())
-        storeOptional(ar, value);
+    storeValues(ar, a.GetInputData());
 }
 
 bool loadAttribute(Archive &ar, CPersonalAttribute &a, std::int32_t recordCount)
@@ -195,12 +229,7 @@ bool loadAttribute(Archive &ar, CPersonalAttribute &a, std::int32_t recordCount)
         ar.fail("value count", "differs from the record count");
         return false;
     }
-    a.SetRecordCount(valueCount);
-    for (CInputData &value : a.GetInputData()) {
-        if (!loadOptional(ar, value, "value"))
-            return false;
-    }
-    return true;
+    return loadValues(ar, a.GetInputData(), valueCount);
 }
 
 void storePopulation(Archive &ar, const CPopulation &p)
@@ -273,6 +302,11 @@ bool recordRowsUsable(const std::vector<std::uint32_t> &rows)
 bool CBXRCalc::Serialize(Archive &ar)
 {
     if (ar.isStoring()) {
+        // The values make up nearly all of the archive.
+        std::size_t valueBytes = 0;
+        for (const auto &attribute : m_attributes)
+            valueBytes += attribute->GetInputData().size() * Archive::OptionalBytes;
+        ar.reserve(valueBytes + 65536);
         ar.writeText(m_surveyName);
         ar.writeText(m_surveyOrganisation);
         storeDate(ar, m_surveyFrom);
