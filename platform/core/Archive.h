@@ -70,6 +70,33 @@ public:
         return take(count, field, bytes);
     }
 
+    // Points `bytes` at the next `count` bytes without consuming them; false (and not failed)
+    // when fewer are left or the archive has failed or is storing.
+    bool peek(std::size_t count, const unsigned char *&bytes) const
+    {
+        if (m_failed || m_storing || count > remaining())
+            return false;
+        bytes = reinterpret_cast<const unsigned char *>(m_input.data()) + m_pos;
+        return true;
+    }
+    // Little-endian int32 at `bytes`, for callers that decode what peek() shows.
+    static std::int32_t int32At(const unsigned char *bytes)
+    {
+        std::uint32_t v;
+        std::memcpy(&v, bytes, sizeof v);
+        toLittleEndian(v);
+        return static_cast<std::int32_t>(v);
+    }
+    static double doubleAt(const unsigned char *bytes)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, bytes, sizeof bits);
+        toLittleEndian(bits);
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        return v;
+    }
+
     // The layout of an optional number (writeOptional, readOptional), for runs of them.
     static constexpr std::size_t OptionalBytes = 12;
     static void encodeOptional(std::int32_t setFlag, double value, unsigned char *out)
