@@ -73,7 +73,8 @@ BookFileResult readBookBytes(const std::string &bytes, Workbook &book, int &curr
             result = BookFileResult::failure(BookFileStatus::Broken, FileErrorDamaged,
                                              FileCauseNone, detail);
         } else {
-            std::string stream;
+            std::string storage;
+            std::string_view stream;
             bool hasWorkbook = false, hasOlder = false, encrypted = false;
             for (const std::string &name : file.rootNames()) {
                 hasWorkbook = hasWorkbook || sameName(name, WorkbookStream);
@@ -84,7 +85,7 @@ BookFileResult readBookBytes(const std::string &bytes, Workbook &book, int &curr
                 result = BookFileResult::failure(
                     BookFileStatus::Unsupported, FileErrorDamaged, FileCauseNone,
                     encrypted ? "an encrypted workbook" : "an Excel 5/95 workbook (stream Book)");
-            } else if (!file.readStream(WorkbookStream, stream, detail)) {
+            } else if (!file.streamView(WorkbookStream, storage, stream, detail)) {
                 result = BookFileResult::failure(hasWorkbook ? BookFileStatus::Broken
                                                              : BookFileStatus::UnknownFormat,
                                                  FileErrorDamaged, FileCauseNone, detail);

@@ -22,7 +22,7 @@ struct RecordView
 class RecordReader
 {
 public:
-    explicit RecordReader(const std::string &stream)
+    explicit RecordReader(std::string_view stream)
         : m_stream(stream)
     {}
 
@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    const std::string &m_stream;
+    std::string_view m_stream;
     std::size_t m_pos = 0;
 };
 
@@ -534,7 +534,7 @@ BookFileResult readSheet(RecordReader &in, const Globals &g,
 
 } // namespace
 
-BookFileResult decodeExcelWorkbook(const std::string &stream, Workbook &book, int &currentSheet)
+BookFileResult decodeExcelWorkbook(std::string_view stream, Workbook &book, int &currentSheet)
 {
     RecordReader in(stream);
     Globals g;
