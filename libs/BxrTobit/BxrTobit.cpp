@@ -110,6 +110,9 @@ public:
                     }
                 }
             }
+            // A sum that is not finite stays so: the point is refused without further work.
+            if (!std::isfinite(sum))
+                break;
             if (!derivatives)
                 continue;
             weighted.topRows(rows).noalias() = w.head(rows).asDiagonal() * xb;

@@ -237,6 +237,9 @@ bool IndexLikelihood::evaluate(const Eigen::VectorXd &lambda, double &value,
         const auto xb = x.middleRows(start, rows);
         u.head(rows).noalias() = xb * lambda;
         sum += pass(m_rows, start, rows, u.data(), lambda0, weights);
+        // A sum that is not finite stays so: the point is refused without further work.
+        if (!std::isfinite(sum))
+            break;
         if (!derivatives)
             continue;
         weighted.topRows(rows).noalias() = hx.head(rows).asDiagonal() * xb;
