@@ -60,20 +60,25 @@ int fit(const double *data, const double *options, double *results)
     if (n <= c)
         return NoResidualDf;
 
-    // Column by column from the data matrix, whose columns lie contiguous.
+    // Column by column from the data matrix, whose columns lie contiguous. A column whose norm
+    // is finite holds only finite values; only the others need a look at each value.
+    const Eigen::Map<const Eigen::MatrixXd, 0, Eigen::OuterStride<>> columns(
+        matrix.column(FirstParameterColumn), n, c, Eigen::OuterStride<>(DataMatrixStride));
     Eigen::VectorXd y = Eigen::Map<const Eigen::VectorXd>(matrix.column(2), n) / scale;
-    Eigen::MatrixXd x(n, c);
-    for (int j = 0; j < c; ++j)
-        x.col(j) = Eigen::Map<const Eigen::VectorXd>(matrix.column(FirstParameterColumn + j), n);
-    if (!y.allFinite() || !x.allFinite())
+    if (!y.allFinite())
         return BadInput;
-
-    // Equilibrate the columns so that the rank decision does not depend on their units.
-    Eigen::VectorXd norms = x.colwise().norm().transpose();
+    Eigen::VectorXd norms(c);
+    for (int j = 0; j < c; ++j) {
+        norms(j) = columns.col(j).norm();
+        if (!std::isfinite(norms(j)) && !columns.col(j).allFinite())
+            return BadInput;
+    }
+    // Equilibrated columns, so that the rank decision does not depend on their units.
+    Eigen::MatrixXd x(n, c);
     for (int j = 0; j < c; ++j) {
         if (!(norms(j) > 0.0))
             return Collinear;
-        x.col(j) /= norms(j);
+        x.col(j) = columns.col(j) / norms(j);
     }
     // Decomposed in place: x holds the factors afterwards.
     Eigen::ColPivHouseholderQR<Eigen::Ref<Eigen::MatrixXd>> qr(x);
@@ -83,8 +88,6 @@ int fit(const double *data, const double *options, double *results)
 
     const Eigen::VectorXd scaledCoef = qr.solve(y);
     // The fitted values from the columns as passed, with the coefficients in their units.
-    const Eigen::Map<const Eigen::MatrixXd, 0, Eigen::OuterStride<>> columns(
-        matrix.column(FirstParameterColumn), n, c, Eigen::OuterStride<>(DataMatrixStride));
     const Eigen::VectorXd fitted = columns * (scaledCoef.array() / norms.array()).matrix();
     const Eigen::VectorXd resid = y - fitted;
 
