@@ -406,12 +406,21 @@ bool CBXRCalc::loadArchive(Archive &ar)
     m_recordCount = recordCount;
     m_attributes.clear();
     m_attributes.reserve(static_cast<std::size_t>(attributeCount));
+    LoadedAttributeChecks &checks = m_loadedAttributeChecks;
+    checks.taken = false;
+    checks.values.clear();
+    checks.snapshot.clear();
+    if (checks.wanted)
+        checks.snapshot.addInt(attributeCount);
     for (std::int32_t i = 0; i < attributeCount; ++i) {
         auto attribute = std::make_unique<CPersonalAttribute>();
         if (!loadAttribute(ar, *attribute, recordCount))
             return false;
+        if (checks.wanted)
+            checks.values.push_back(attribute->GetChecksum(&checks.snapshot));
         m_attributes.push_back(std::move(attribute));
     }
+    checks.taken = checks.wanted;
     const std::vector<const char *> reserved = reservedAttributeNames(m_wtpType);
     if (reserved.size() > m_attributes.size()) {
         ar.fail("attribute count", "fewer attributes than the answer format reserves");

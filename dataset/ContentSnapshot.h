@@ -30,6 +30,7 @@ public:
     static constexpr std::size_t EncodedOptionalBytes = 12;
 
     void clear() { m_bytes.clear(); }
+    void swap(ContentSnapshot &other) { m_bytes.swap(other.m_bytes); }
     bool operator==(const ContentSnapshot &other) const { return m_bytes == other.m_bytes; }
     bool operator!=(const ContentSnapshot &other) const { return !(*this == other); }
 
