@@ -22,8 +22,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The median time of f; prepare runs untimed before each repetition.
-template <class P, class F>
-double medianMs(int repetitions, P prepare, F f)
+template <class P, class F> double medianMs(int repetitions, P prepare, F f)
 {
     std::vector<double> ms;
     for (int i = 0; i < repetitions; ++i) {
@@ -60,19 +59,19 @@ int main(int argc, char **argv)
     for (int type : {ExcelBookFile, OwnBookFile}) {
         const char *name = type == ExcelBookFile ? "xls" : "own";
         std::string bytes;
-        const double encode = medianMs(repetitions, nothing,
-                                       [&] { failures += !encodeBook(c.book(), type, 1, bytes).ok(); });
+        const double encode = medianMs(
+            repetitions, nothing, [&] { failures += !encodeBook(c.book(), type, 1, bytes).ok(); });
         // Each result is dropped outside the timed part, as the old bench did.
         Workbook result;
         int shown = 0;
-        const double decode = medianMs(repetitions, [&] {
-            result = Workbook();
-        }, [&] { failures += !readBookBytes(bytes, result, shown).ok(); });
+        const double decode = medianMs(
+            repetitions, [&] { result = Workbook(); },
+            [&] { failures += !readBookBytes(bytes, result, shown).ok(); });
         const std::string path = dir + "/book." + name;
         failures += !writeBookFile(path, c.book(), type, 1).ok();
-        const double load = medianMs(repetitions, [&] {
-            result = Workbook();
-        }, [&] { failures += !readBookFile(path, result, shown).ok(); });
+        const double load = medianMs(
+            repetitions, [&] { result = Workbook(); },
+            [&] { failures += !readBookFile(path, result, shown).ok(); });
         const double read = medianMs(repetitions, nothing, [&] {
             std::string file;
             bool opened;

@@ -21,7 +21,8 @@ constexpr std::int32_t NoLimit = std::numeric_limits<std::int32_t>::max();
 constexpr std::size_t OptionalBytes = 12;
 constexpr std::size_t TextBytes = 1;
 constexpr std::size_t ItemBytes = 2 * OptionalBytes + TextBytes + 4;
-constexpr std::size_t AttributeBytes = 2 * OptionalBytes + 4 + TextBytes + 4 + TextBytes + 4 + 4 + 4 + 4;
+constexpr std::size_t AttributeBytes
+    = 2 * OptionalBytes + 4 + TextBytes + 4 + TextBytes + 4 + 4 + 4 + 4;
 constexpr std::size_t ClassBytes = OptionalBytes + TextBytes;
 constexpr std::size_t PopulationBytes = 4 * TextBytes + 4;
 
@@ -153,8 +154,8 @@ void storeValues(Archive &ar, const std::vector<CInputData> &values)
             Archive::encodeOptional(v.GetSetFlag(), v.GetValue(),
                                     encoded + k * Archive::OptionalBytes);
         }
-        ar.writeBytes(std::string_view(reinterpret_cast<const char *>(encoded),
-                                       n * Archive::OptionalBytes));
+        ar.writeBytes(
+            std::string_view(reinterpret_cast<const char *>(encoded), n * Archive::OptionalBytes));
     }
 }
 

@@ -120,7 +120,8 @@ BookFileResult readBookFile(const std::string &path, Workbook &book, int &curren
         currentSheet = 1;
         if (!opened)
             return BookFileResult::failure(BookFileStatus::CannotOpen, FileErrorOpen,
-                                           FileErrorCauseFromErrno(error, path), systemError(error));
+                                           FileErrorCauseFromErrno(error, path),
+                                           systemError(error));
         return BookFileResult::failure(BookFileStatus::CannotRead, FileErrorRead,
                                        FileErrorCauseFromErrno(error, path), systemError(error));
     }

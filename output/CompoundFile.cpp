@@ -393,8 +393,8 @@ bool CompoundFile::readStream(const std::string &name, std::string &content,
     return true;
 }
 
-bool CompoundFile::streamView(const std::string &name, std::string &storage,
-                              std::string_view &view, std::string &detail) const
+bool CompoundFile::streamView(const std::string &name, std::string &storage, std::string_view &view,
+                              std::string &detail) const
 {
     const Entry *found = rootStream(name);
     if (found && found->size >= m_miniCutoff && consecutiveChain(found->start, found->size, view))

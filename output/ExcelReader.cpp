@@ -129,6 +129,15 @@ public:
         return true;
     }
 
+    // The bytes not yet read in this record and its continuations.
+    std::size_t bytesLeft() const
+    {
+        std::size_t left = 0;
+        for (std::size_t i = m_part; i < m_parts.size(); ++i)
+            left += m_parts[i].size - (i == m_part ? m_at : 0);
+        return left;
+    }
+
     std::size_t offset() const
     {
         return m_part < m_parts.size() ? m_parts[m_part].offset + 4 + m_at : 0;
@@ -196,7 +205,6 @@ bool readUnicode(const RecordView &r, std::size_t at, int lenBytes, std::u16stri
     s.add(tail);
     return readUnicode(s, lenBytes, text);
 }
-
 
 const std::map<unsigned, std::string> &builtInFormats()
 {
@@ -317,7 +325,8 @@ BookFileResult readGlobals(RecordReader &in, Globals &g)
         case EofRecord:
             return BookFileResult();
         case FilePassRecord:
-            return BookFileResult::failure(BookFileStatus::Unsupported, 4, 0, recordAt(r) + ": encrypted");
+            return BookFileResult::failure(BookFileStatus::Unsupported, 4, 0,
+                                           recordAt(r) + ": encrypted");
         case Window1Record:
             if (r.size >= 12)
                 g.shown = static_cast<int>(get16(r.data + 10));
@@ -374,8 +383,11 @@ BookFileResult readGlobals(RecordReader &in, Globals &g)
             std::uint32_t total = 0, unique = 0;
             if (!s.u32(total) || !s.u32(unique))
                 return broken(recordAt(r) + ": short SST");
+            // Room for the strings the table announces, as far as its bytes can hold them (each
+            // takes at least 3).
+            g.strings.reserve(std::min<std::size_t>(unique, s.bytesLeft() / 3));
+            std::u16string text;
             for (std::uint32_t i = 0; i < unique; ++i) {
-                std::u16string text;
                 if (!readUnicode(s, 2, text))
                     return broken(recordAt(r) + ": SST string " + std::to_string(i)
                                   + " runs past its records");
