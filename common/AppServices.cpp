@@ -203,6 +203,8 @@ int ShowWarning(std::string text) { return ShowWarning(text.c_str()); }
 int ShowInformation(unsigned stringId) { return showBoxById(MessageKind::Information, stringId); }
 int ShowInformation(const char *text) { return showBox(MessageKind::Information, text, 0); }
 int ShowInformation(std::string text) { return ShowInformation(text.c_str()); }
+int ShowPlainMessage(const char *text) { return showBox(MessageKind::Plain, text, 0); }
+int ShowPlainMessage(std::string text) { return ShowPlainMessage(text.c_str()); }
 
 int BeepWarning()
 {

@@ -64,6 +64,9 @@ int ShowWarning(std::string text);
 int ShowInformation(unsigned stringId);
 int ShowInformation(const char *text);
 int ShowInformation(std::string text);
+// A box with the OK button and no icon.
+int ShowPlainMessage(const char *text);
+int ShowPlainMessage(std::string text);
 // The warning beep; returns non-zero (the system call's success).
 int BeepWarning();
 

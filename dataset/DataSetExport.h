@@ -2,6 +2,7 @@
 
 #include "platform/core/DialogService.h"
 #include "platform/core/SafeFileWriter.h"
+#include "res/DialogIds.h"
 
 #include <string>
 #include <vector>
@@ -11,9 +12,9 @@ class SpreadsheetControl;
 
 // What the export dialog (template 166) edits: 0 data and settings, 1 data only, 2 settings
 // (answer and personal attributes with the population statistics) only.
-struct DataSetExportSettings : DialogRecord
+struct DataSetExportSettings : CopyableDialogRecord<DataSetExportSettings>
 {
-    static constexpr unsigned TemplateId = 166;
+    static constexpr unsigned TemplateId = IddDataSetExport;
     enum Choice { DataAndSettings = 0, DataOnly = 1, SettingsOnly = 2 };
     int choice = DataAndSettings;
 };

@@ -2,6 +2,7 @@
 
 #include "dataset/BXRCalc.h"
 #include "platform/core/DialogService.h"
+#include "res/DialogIds.h"
 
 #include <string>
 
@@ -15,7 +16,7 @@
 class DataSetMergeSettings : public DialogRecord
 {
 public:
-    static constexpr unsigned TemplateId = 167;
+    static constexpr unsigned TemplateId = IddDataSetMerge;
 
     // The two data sets of an empty dialog are new ones; both path boxes are empty.
     DataSetMergeSettings();

@@ -1,5 +1,6 @@
 #include "dataset/RequiredDrawCount.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -26,6 +27,8 @@ bool requiredDrawCount(double requiredResponses, double ratePercent, std::int64_
         count = saturatingInt64(quotient);
         return true;
     }
-    count = saturatingInt64(std::ceil(quotient - std::fabs(quotient) * 1e-9));
+    // At most a millionth: a relative 1e-9 of ten billion would forgive ten whole draws.
+    const double forgiven = std::min(std::fabs(quotient) * 1e-9, 1e-6);
+    count = saturatingInt64(std::ceil(quotient - forgiven));
     return true;
 }

@@ -10,6 +10,7 @@ packages=(
     fonts-ipafont-gothic fonts-ipafont-mincho
     xvfb xauth x11-utils imagemagick
     python3 python3-xlrd
+    locales
     libreoffice-calc-nogui
     afl++
 )
@@ -21,14 +22,23 @@ for p in "${packages[@]}"; do
     fi
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 if [ "$(id -u)" -eq 0 ]; then
     run() { "$@"; }
 else
     run() { sudo "$@"; }
 fi
 
-echo "Installing: ${missing[*]}"
-run apt-get update -qq
-run env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    run apt-get update -qq
+    run env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi
+
+# The graph tests draw labels under a comma-decimal locale.
+if ! locale -a 2>/dev/null | grep -qx 'de_DE\.utf8'; then
+    echo "Generating the locale de_DE.UTF-8"
+    run sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen \
+        || echo 'de_DE.UTF-8 UTF-8' | run tee -a /etc/locale.gen >/dev/null
+    run locale-gen
+fi

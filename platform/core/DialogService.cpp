@@ -2,6 +2,8 @@
 
 #include "platform/core/MessageService.h"
 
+#include <typeinfo>
+
 namespace {
 
 class CancellingDialogService : public DialogService
@@ -25,4 +27,18 @@ DialogService *installDialogService(DialogService *service)
     DialogService *previous = g_installed;
     g_installed = service;
     return previous;
+}
+
+int RunOnRecordCopy(DialogRecord &record, const std::function<int(DialogRecord &edited)> &show)
+{
+    const std::unique_ptr<DialogRecord> copy = record.CloneForDialog();
+    if (copy == nullptr)
+        return show(record);
+    DialogRecord &edited = *copy;
+    if (typeid(edited) != typeid(record))
+        return show(record);
+    const int result = show(edited);
+    if (result == IDOK)
+        record.AssignFromDialog(edited);
+    return result;
 }

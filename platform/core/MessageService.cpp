@@ -28,6 +28,7 @@ int defaultMessageResult(MessageKind kind)
         return IDNO;
     case MessageKind::Warning:
     case MessageKind::Information:
+    case MessageKind::Plain:
         break;
     }
     return IDOK;

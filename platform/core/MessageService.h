@@ -17,6 +17,7 @@ enum class MessageKind {
     YesNoCancel,     // Yes, No, Cancel; question icon; default Yes
     Warning,         // OK; warning icon
     Information,     // OK; information icon
+    Plain,           // OK; no icon
 };
 
 class MessageService
@@ -32,7 +33,7 @@ public:
 };
 
 // The installed service; when none is installed, a silent service that answers every box with
-// its default button (IDYES, IDNO, IDYES, IDOK, IDOK) and does not beep. Never null.
+// its default button (IDYES, IDNO, IDYES, IDOK, IDOK, IDOK) and does not beep. Never null.
 MessageService &messageService();
 // Installs `service` (not owned; null restores the silent default) and returns the previous one
 // (null when it was the default).

@@ -35,7 +35,10 @@ int QtMessageService::showMessage(MessageKind kind, const std::string &text, uns
         break;
     case MessageKind::Warning:
     case MessageKind::Information:
-        box.setIcon(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information);
+    case MessageKind::Plain:
+        box.setIcon(kind == MessageKind::Warning       ? QMessageBox::Warning
+                    : kind == MessageKind::Information ? QMessageBox::Information
+                                                       : QMessageBox::NoIcon);
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);

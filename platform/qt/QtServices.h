@@ -32,7 +32,9 @@ private:
 };
 
 // File dialogs as QFileDialog (Qt's own dialog, so every desktop shows the same one). A filter
-// is shown as "description (patterns)".
+// shows exactly its description and matches its patterns. In a save dialog a name typed without
+// an extension gets the extension of the chosen filter's first pattern, or the request's default
+// extension when that pattern has none ("*.*").
 class QtFileDialogService : public FileDialogService
 {
 public:
@@ -45,8 +47,9 @@ private:
 };
 
 // Analysis dialogs by template id: each dialog class registers a function that runs it modally
-// on the record (owner window, record, OK handler) and returns IDOK or IDCANCEL. An id with no
-// registered dialog answers IDCANCEL.
+// on the record (owner window, record, OK handler) and returns IDOK or IDCANCEL. The function
+// gets a copy of the record, taken back only on IDOK (RunOnRecordCopy). An id with no registered
+// dialog answers IDCANCEL.
 class QtDialogService : public DialogService
 {
 public:

@@ -514,6 +514,8 @@ TEST(RequiredDrawCount, RoundsUpWithATolerance)
         {"rate zero", 10, 0, false, 0},
         {"rate negative", 10, -5, false, 0},
         {"rate NaN", 10, std::nan(""), false, 0},
+        {"ten billion exactly", 3e9, 30, true, 10000000000},
+        {"large, rounded up", 3000000001, 30, true, 10000000004},
         {"overflow saturates", 1e300, 1e-10, true, std::numeric_limits<std::int64_t>::max()},
     };
     for (const Case &c : cases) {

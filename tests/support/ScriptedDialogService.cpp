@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 ScriptedDialogService::ScriptedDialogService()
     : m_previous(installDialogService(this))
 {
@@ -33,6 +35,20 @@ int ScriptedDialogService::runDialog(unsigned templateId, DialogRecord &record,
                                      const DialogOkHandler &onOk)
 {
     m_shown.push_back(templateId);
+    if (const std::unique_ptr<DialogRecord> copy = record.CloneForDialog()) {
+        const DialogRecord &made = *copy;
+        if (typeid(made) != typeid(record))
+            ADD_FAILURE() << "the copy hook of dialog " << templateId << " makes a "
+                          << typeid(made).name() << " of a " << typeid(record).name();
+    }
+    return RunOnRecordCopy(record, [&](DialogRecord &edited) {
+        return runSteps(templateId, edited, onOk);
+    });
+}
+
+int ScriptedDialogService::runSteps(unsigned templateId, DialogRecord &record,
+                                    const DialogOkHandler &onOk)
+{
     for (;;) {
         if (m_script.empty()) {
             ADD_FAILURE() << "unexpected dialog " << templateId;

@@ -7,7 +7,9 @@
 #include "platform/core/DialogService.h"
 
 // Analysis dialogs for tests. Each step of the script names the dialog it expects, may fill the
-// record and presses OK or Cancel. On OK the runner's handler runs; when it refuses, the dialog
+// record and presses OK or Cancel. As a real dialog does, the steps fill a copy of the record
+// (its copy hook), which is taken back only on IDOK; a record without a copy hook is filled in
+// place. A copy hook that makes a record of another type is a test failure. On OK the runner's handler runs; when it refuses, the dialog
 // stays open and takes the next step, which must be for the same dialog. A dialog that comes
 // unscripted, or with another template id, is a test failure and is cancelled. Installs itself
 // on construction; the destructor restores the previous service and fails the test when steps
@@ -34,6 +36,8 @@ public:
     int runDialog(unsigned templateId, DialogRecord &record, const DialogOkHandler &onOk) override;
 
 private:
+    int runSteps(unsigned templateId, DialogRecord &record, const DialogOkHandler &onOk);
+
     struct Step
     {
         unsigned templateId;

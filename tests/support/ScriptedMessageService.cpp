@@ -12,6 +12,7 @@ const char *messageKindName(MessageKind kind)
     case MessageKind::YesNoCancel: return "YesNoCancel";
     case MessageKind::Warning: return "Warning";
     case MessageKind::Information: return "Information";
+    case MessageKind::Plain: return "Plain";
     }
     return "?";
 }

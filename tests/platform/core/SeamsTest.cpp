@@ -18,6 +18,22 @@ struct OptionRecord : DialogRecord
     int iterations = 100;
 };
 
+struct CopiedRecord : CopyableDialogRecord<CopiedRecord>
+{
+    int iterations = 100;
+};
+
+struct CopiedSubRecord : CopyableDialogRecord<CopiedSubRecord, CopiedRecord>
+{
+    double scale = 1.0;
+};
+
+// Forgets its own copy hook, so a copy would lose `scale`.
+struct SlicedSubRecord : CopiedRecord
+{
+    double scale = 1.0;
+};
+
 } // namespace
 
 TEST(Seams, WaitCursorShowsWhileAnyLives)
@@ -60,6 +76,66 @@ TEST(Seams, ScriptedDialogKeepsTheDialogOpenWhileTheEstimationFails)
     EXPECT_EQ(dialogService().runDialog(190, record, {}), IDCANCEL);
     EXPECT_EQ(dialogs.shown(), (std::vector<unsigned>{187, 190}));
     EXPECT_EQ(recordAs<OptionRecord>(record), &record);
+}
+
+TEST(Seams, ACopiedRecordChangesOnlyOnOk)
+{
+    ScriptedDialogService dialogs;
+    const auto setIterations = [](int n) {
+        return [n](DialogRecord &r) { recordAs<CopiedRecord>(r)->iterations = n; };
+    };
+    dialogs.pressOk(187, setIterations(5)).pressCancel(187);
+    dialogs.pressOk(187, setIterations(5)).pressOk(187, setIterations(500));
+    CopiedRecord record;
+    std::vector<int> seen;
+    const auto estimate = [&](DialogRecord &r) {
+        // The handler works on the dialog's copy, never on the runner's record.
+        EXPECT_NE(&r, &record);
+        seen.push_back(recordAs<CopiedRecord>(r)->iterations);
+        return recordAs<CopiedRecord>(r)->iterations >= 100;
+    };
+    // A refused OK and then Cancel: the record is as it came.
+    EXPECT_EQ(dialogService().runDialog(187, record, estimate), IDCANCEL);
+    EXPECT_EQ(record.iterations, 100);
+    // The open dialog keeps the copy's edits between a refused OK and the next.
+    EXPECT_EQ(dialogService().runDialog(187, record, estimate), IDOK);
+    EXPECT_EQ(record.iterations, 500);
+    EXPECT_EQ(seen, (std::vector<int>{5, 5, 500}));
+
+    // Every level of a record hierarchy comes back whole.
+    dialogs.pressOk(188, [](DialogRecord &r) {
+        recordAs<CopiedSubRecord>(r)->iterations = 7;
+        recordAs<CopiedSubRecord>(r)->scale = 0.5;
+    });
+    CopiedSubRecord sub;
+    EXPECT_EQ(dialogService().runDialog(188, sub, {}), IDOK);
+    EXPECT_EQ(sub.iterations, 7);
+    EXPECT_EQ(sub.scale, 0.5);
+}
+
+TEST(Seams, ARecordWithoutACopyHookIsEditedInPlace)
+{
+    ScriptedDialogService dialogs;
+    dialogs.pressOk(187, [](DialogRecord &r) { recordAs<OptionRecord>(r)->iterations = 5; })
+        .pressCancel(187);
+    OptionRecord record;
+    EXPECT_EQ(dialogService().runDialog(187, record, [&](DialogRecord &r) {
+        EXPECT_EQ(&r, &record);
+        return false;
+    }),
+              IDCANCEL);
+    EXPECT_EQ(record.iterations, 5);
+
+    // A sub-record that forgot its copy hook is a test failure, and is edited in place.
+    SlicedSubRecord sliced;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDialogService inner;
+            inner.pressOk(189, [](DialogRecord &r) { recordAs<SlicedSubRecord>(r)->scale = 2.0; });
+            EXPECT_EQ(dialogService().runDialog(189, sliced, {}), IDOK);
+        },
+        "the copy hook of dialog 189");
+    EXPECT_EQ(sliced.scale, 2.0);
 }
 
 TEST(Seams, ScriptedDialogsFailOnAnUnexpectedDialog)

@@ -57,6 +57,7 @@ int showAndPress(MessageKind kind, const char *text, QMessageBox::StandardButton
     case MessageKind::YesNoCancel: result = AskYesNoCancel(text); break;
     case MessageKind::Warning: result = ShowWarning(text); break;
     case MessageKind::Information: result = ShowInformation(text); break;
+    case MessageKind::Plain: result = ShowPlainMessage(text); break;
     }
     installMessageService(previous);
     return result;
@@ -87,6 +88,8 @@ TEST(QtMessageService, BoxesHaveTheKindsIconButtonsAndDefault)
          B::Yes | B::No | B::Cancel, B::Yes, B::NoButton, IDCANCEL},
         {"warning", MessageKind::Warning, B::Warning, B::Ok, B::Ok, B::Ok, IDOK},
         {"information", MessageKind::Information, B::Information, B::Ok, B::Ok, B::Ok, IDOK},
+        {"plain", MessageKind::Plain, B::NoIcon, B::Ok, B::Ok, B::Ok, IDOK},
+        {"plain escape", MessageKind::Plain, B::NoIcon, B::Ok, B::Ok, B::NoButton, IDOK},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,29 @@
+#include "output/AnalysisRunners.h"
+
+#include "estimation/LeastSquares.h"
+#include "estimation/Tobit.h"
+#include "estimation/Turnbull.h"
+#include "estimation/WtpFreeCard.h"
+#include "reports/Average.h"
+#include "reports/Correlation.h"
+#include "reports/CrossTabulation.h"
+#include "reports/Frequency.h"
+#include "reports/Fundamental.h"
+
+AnalysisRunners defaultAnalysisRunners()
+{
+    AnalysisRunners r;
+    r.CalcFundamental = CalcFundamental;
+    r.CalcAverage = CalcAverage;
+    r.CalcCorrelation = CalcCorrelation;
+    r.CalcFrequency = CalcFrequency;
+    r.CalcCrossTabulation = CalcCrossTabulation;
+    r.RunWtpFreeCard = RunWtpFreeCard;
+    r.RunTurnbull = RunTurnbull;
+    r.CalcOls = CalcOls;
+    r.RunTobit = RunTobit;
+    // Not in the program yet, so their commands stay disabled: CalcChi2Test, RunWeibull,
+    // RunLogistic, CalcLogit, CalcPopRevise, CalcPopTotal, RunTimeSeries, CompareDataSets,
+    // CreateResultReport.
+    return r;
+}
