@@ -1,5 +1,6 @@
 #include "libs/BxrTobit/BxrTobit.h"
 
+#include "libs/common/BlockGram.h"
 #include "libs/common/DataMatrix.h"
 #include "libs/common/FitEntry.h"
 #include "libs/common/FitStatus.h"
@@ -115,9 +116,7 @@ public:
                 break;
             if (!derivatives)
                 continue;
-            weighted.topRows(rows).noalias() = w.head(rows).asDiagonal() * xb;
-            lower.triangularView<Eigen::Lower>() += xb.transpose() * weighted.topRows(rows);
-            g.noalias() += xb.transpose() * v.head(rows);
+            addBlockProducts(xb, w, v, weighted, lower, g);
         }
         value = sum;
         if (!std::isfinite(sum))

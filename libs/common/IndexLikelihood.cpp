@@ -1,5 +1,7 @@
 #include "libs/common/IndexLikelihood.h"
 
+#include "libs/common/BlockGram.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -242,9 +244,7 @@ bool IndexLikelihood::evaluate(const Eigen::VectorXd &lambda, double &value,
             break;
         if (!derivatives)
             continue;
-        weighted.topRows(rows).noalias() = hx.head(rows).asDiagonal() * xb;
-        lower.triangularView<Eigen::Lower>() += xb.transpose() * weighted.topRows(rows);
-        g.noalias() += xb.transpose() * gx.head(rows);
+        addBlockProducts(xb, hx, gx, weighted, lower, g);
         if (between)
             correction.noalias() += xb.transpose() * hx0.head(rows);
     }
