@@ -6,6 +6,8 @@
 #include "platform/core/Archive.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 
 // The archived data set: fields in a fixed order, no tags. Reading trusts nothing: every count is
@@ -159,20 +161,55 @@ void storeValues(Archive &ar, const std::vector<CInputData> &values)
     }
 }
 
+// Walks a run of archived optional numbers as values, so that the list is built from them in
+// one write instead of being sized and then overwritten.
+class EncodedValues
+{
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = CInputData;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const CInputData *;
+    using reference = CInputData;
+
+    explicit EncodedValues(const unsigned char *at)
+        : m_at(at)
+    {}
+    CInputData operator*() const
+    {
+        std::int32_t flag;
+        double number;
+        Archive::decodeOptional(m_at, flag, number);
+        CInputData value;
+        value.SetFields(flag, number);
+        return value;
+    }
+    EncodedValues &operator++()
+    {
+        m_at += Archive::OptionalBytes;
+        return *this;
+    }
+    EncodedValues operator++(int)
+    {
+        EncodedValues before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const EncodedValues &o) const { return m_at == o.m_at; }
+    bool operator!=(const EncodedValues &o) const { return m_at != o.m_at; }
+
+private:
+    const unsigned char *m_at;
+};
+
 // The values of an attribute; the count has been checked against the bytes left.
 bool loadValues(Archive &ar, std::vector<CInputData> &values, std::int32_t count)
 {
-    const unsigned char *bytes;
-    if (!ar.readSpan(static_cast<std::size_t>(count) * Archive::OptionalBytes, bytes, "value"))
+    const std::size_t bytes = static_cast<std::size_t>(count) * Archive::OptionalBytes;
+    const unsigned char *run;
+    if (!ar.readSpan(bytes, run, "value"))
         return false;
-    values.resize(static_cast<std::size_t>(count));
-    for (CInputData &value : values) {
-        std::int32_t flag;
-        double number;
-        Archive::decodeOptional(bytes, flag, number);
-        value.SetFields(flag, number);
-        bytes += Archive::OptionalBytes;
-    }
+    values.assign(EncodedValues(run), EncodedValues(run + bytes));
     return true;
 }
 
