@@ -11,19 +11,26 @@ namespace {
 // Rows per block of the fused pass: the block of the design and its weighted copy stay in
 // the first-level caches.
 constexpr Eigen::Index BlockRows = 256;
+// A block's product of logistic factors (two per row, each at most 2) must stay finite.
+static_assert(2 * BlockRows < 1000, "the product of a block's factors would overflow");
 
 // One row's log-likelihood and its derivatives with respect to its one or two index values.
+// The log-likelihood is value - log(factor): rows of the logistic curve leave the logarithms of
+// their 1 + exp(-|u|) terms to one logarithm of their product per block of rows.
 struct RowTerms
 {
     double value = 0.0;
+    double factor = 1.0;
     double d1 = 0.0, d2 = 0.0, d11 = 0.0, d22 = 0.0, d12 = 0.0;
 };
 
-// S(u), 1 - S(u) and their logarithms for the logistic curve, from one exp and one log1p,
-// without overflow or loss near 0.
+// S(u) and 1 - S(u) for the logistic curve from one exp, without overflow or loss near 0, with
+// their logarithms as linear part - log(onePlusE): log S = linP - log(1 + e), log(1 - S) =
+// linQ - log(1 + e), e = exp(-|u|). 1 + e lies in (1, 2], so a block's product of them neither
+// overflows nor loses more than the sum of the block's terms would.
 struct LogisticParts
 {
-    double p, q, logP, logQ;
+    double p, q, linP, linQ, onePlusE;
 };
 
 LogisticParts logisticParts(double u)
@@ -31,18 +38,18 @@ LogisticParts logisticParts(double u)
     LogisticParts r;
     if (u >= 0.0) {
         const double e = std::exp(-u);
-        const double l = std::log1p(e);
-        r.p = 1.0 / (1.0 + e);
-        r.q = e / (1.0 + e);
-        r.logP = -l;
-        r.logQ = -u - l;
+        r.onePlusE = 1.0 + e;
+        r.p = 1.0 / r.onePlusE;
+        r.q = e / r.onePlusE;
+        r.linP = 0.0;
+        r.linQ = -u;
     } else {
         const double e = std::exp(u);
-        const double l = std::log1p(e);
-        r.p = e / (1.0 + e);
-        r.q = 1.0 / (1.0 + e);
-        r.logP = u - l;
-        r.logQ = -l;
+        r.onePlusE = 1.0 + e;
+        r.p = e / r.onePlusE;
+        r.q = 1.0 / r.onePlusE;
+        r.linP = u;
+        r.linQ = 0.0;
     }
     return r;
 }
@@ -54,12 +61,14 @@ template <bool Derivatives> RowTerms logisticRow(AnswerKind kind, double a, doub
     const double pa = la.p, qa = la.q;
     switch (kind) {
     case AnswerKind::Above:
-        t.value = la.logP;
+        t.value = la.linP;
+        t.factor = la.onePlusE;
         t.d1 = qa;
         t.d11 = -pa * qa;
         break;
     case AnswerKind::Below:
-        t.value = la.logQ;
+        t.value = la.linQ;
+        t.factor = la.onePlusE;
         t.d1 = -pa;
         t.d11 = -pa * qa;
         break;
@@ -68,7 +77,8 @@ template <bool Derivatives> RowTerms logisticRow(AnswerKind kind, double a, doub
         const LogisticParts lb = logisticParts(b);
         const double pb = lb.p, qb = lb.q;
         const double gap = -std::expm1(b - a);
-        t.value = la.logP + lb.logQ + std::log(gap);
+        t.value = la.linP + lb.linQ + std::log(gap);
+        t.factor = la.onePlusE * lb.onePlusE;
         if (!Derivatives)
             break;
         t.d1 = qa / (qb * gap);
@@ -152,6 +162,8 @@ double rowBlock(const AnswerRows &rows, Eigen::Index start, Eigen::Index count, 
     const double *bid = rows.first.col(0).data();
     const AnswerKind *kinds = rows.kinds.data();
     double sum = 0.0;
+    // At most two factors of (1, 2] per row: the product stays below 2^512.
+    double product = 1.0;
     for (Eigen::Index i = 0; i < count; ++i) {
         const Eigen::Index row = start + i;
         const AnswerKind kind = kinds[row];
@@ -163,6 +175,8 @@ double rowBlock(const AnswerRows &rows, Eigen::Index start, Eigen::Index count, 
                                ? logisticRow<Derivatives>(kind, u[i], b)
                                : weibullRow<Derivatives>(kind, u[i], b);
         sum += t.value;
+        if (Curve == AcceptanceCurve::Logistic)
+            product *= t.factor;
         if (!Derivatives)
             continue;
         if (twoPoints) {
@@ -179,7 +193,7 @@ double rowBlock(const AnswerRows &rows, Eigen::Index start, Eigen::Index count, 
                 out.hx0[i] = 0.0;
         }
     }
-    return sum;
+    return Curve == AcceptanceCurve::Logistic ? sum - std::log(product) : sum;
 }
 
 using RowBlock = double (*)(const AnswerRows &, Eigen::Index, Eigen::Index, const double *, double,
