@@ -15,7 +15,7 @@ constexpr Eigen::Index BlockRows = 256;
 static_assert(2 * BlockRows < 1000, "the product of a block's factors would overflow");
 
 // One row's log-likelihood and its derivatives with respect to its one or two index values.
-// The log-likelihood is value - log(factor): rows of the logistic curve leave the logarithms of
+// The log-likelihood is value - log(factor): rows of the logistic curve leave most logarithms of
 // their 1 + exp(-|u|) terms to one logarithm of their product per block of rows.
 struct RowTerms
 {
@@ -24,32 +24,39 @@ struct RowTerms
     double d1 = 0.0, d2 = 0.0, d11 = 0.0, d22 = 0.0, d12 = 0.0;
 };
 
+// Below this e = exp(-|u|) a row's log1p(e) is taken on its own, so that terms near 0 keep
+// their relative precision; from it on, the rounding of 1 + e is below 2e-15 of the term.
+constexpr double ProductFrom = 0.0625;
+
 // S(u) and 1 - S(u) for the logistic curve from one exp, without overflow or loss near 0, with
-// their logarithms as linear part - log(onePlusE): log S = linP - log(1 + e), log(1 - S) =
-// linQ - log(1 + e), e = exp(-|u|). 1 + e lies in (1, 2], so a block's product of them neither
-// overflows nor loses more than the sum of the block's terms would.
+// their logarithms as linear part - log1p(e) - log(factor), e = exp(-|u|): the factor is 1 + e
+// (in (1, 2]) where e is at least ProductFrom and log1p(e) is 0, else the factor is 1.
 struct LogisticParts
 {
-    double p, q, linP, linQ, onePlusE;
+    double p, q, linP, linQ, factor;
 };
 
 LogisticParts logisticParts(double u)
 {
     LogisticParts r;
+    const double e = std::exp(-std::fabs(u));
+    const double onePlusE = 1.0 + e;
+    double l = 0.0;
+    r.factor = 1.0;
+    if (e >= ProductFrom)
+        r.factor = onePlusE;
+    else
+        l = std::log1p(e);
     if (u >= 0.0) {
-        const double e = std::exp(-u);
-        r.onePlusE = 1.0 + e;
-        r.p = 1.0 / r.onePlusE;
-        r.q = e / r.onePlusE;
-        r.linP = 0.0;
-        r.linQ = -u;
+        r.p = 1.0 / onePlusE;
+        r.q = e / onePlusE;
+        r.linP = -l;
+        r.linQ = -u - l;
     } else {
-        const double e = std::exp(u);
-        r.onePlusE = 1.0 + e;
-        r.p = e / r.onePlusE;
-        r.q = 1.0 / r.onePlusE;
-        r.linP = u;
-        r.linQ = 0.0;
+        r.p = e / onePlusE;
+        r.q = 1.0 / onePlusE;
+        r.linP = u - l;
+        r.linQ = -l;
     }
     return r;
 }
@@ -62,13 +69,13 @@ template <bool Derivatives> RowTerms logisticRow(AnswerKind kind, double a, doub
     switch (kind) {
     case AnswerKind::Above:
         t.value = la.linP;
-        t.factor = la.onePlusE;
+        t.factor = la.factor;
         t.d1 = qa;
         t.d11 = -pa * qa;
         break;
     case AnswerKind::Below:
         t.value = la.linQ;
-        t.factor = la.onePlusE;
+        t.factor = la.factor;
         t.d1 = -pa;
         t.d11 = -pa * qa;
         break;
@@ -78,7 +85,7 @@ template <bool Derivatives> RowTerms logisticRow(AnswerKind kind, double a, doub
         const double pb = lb.p, qb = lb.q;
         const double gap = -std::expm1(b - a);
         t.value = la.linP + lb.linQ + std::log(gap);
-        t.factor = la.onePlusE * lb.onePlusE;
+        t.factor = la.factor * lb.factor;
         if (!Derivatives)
             break;
         t.d1 = qa / (qb * gap);
