@@ -100,62 +100,74 @@ int main(int argc, char **argv)
     }
 
     std::vector<double> results(201), times;
-    for (int i = 0; i < runs; ++i) {
-        std::fill(results.begin(), results.end(), 0.0);
-        const auto start = std::chrono::steady_clock::now();
-        BxrLeastSquares(data.data(), options.data(), results.data());
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
+    const auto timeOurs = [&] {
+        for (int i = 0; i < runs; ++i) {
+            std::fill(results.begin(), results.end(), 0.0);
+            const auto start = std::chrono::steady_clock::now();
+            BxrLeastSquares(data.data(), options.data(), results.data());
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+    };
+    timeOurs();
     if (results[0] != 0.0) {
         std::fprintf(stderr, "least squares failed with status %g\n", results[0]);
         return 1;
     }
-    double total = 0.0;
-    for (double t : times)
-        total += t;
-    const double ours = medianOf(times);
-    std::printf("BxrLeastSquares %d x %d + constant: median %.3f ms, mean %.3f ms over %d runs"
-                " (R^2 %.10f)\n",
-                Rows, Variables, ours, total / runs, runs, results[2]);
     double worst = 0.0;
     for (int i = 0; i < 17; ++i)
         worst = std::max(worst, relativeDifference(LandedSummary[i], results[1 + i]));
     for (int j = 0; j < Parameters; ++j)
         worst = std::max(worst, relativeDifference(LandedCoefficients[j], results[18 + j]));
+    const double r2 = results[2];
+
+    // R's runs lie between two batches of ours, so that a machine whose load changes meanwhile
+    // favours neither.
+    double rFit = 0.0, rFull = 0.0;
+    const bool haveR = std::system("command -v Rscript > /dev/null 2>&1") == 0;
+    if (haveR) {
+        const std::string file = "/tmp/bxr-bench-ls-" + std::to_string(::getpid()) + ".bin";
+        {
+            std::ofstream out(file, std::ios::binary);
+            const double dims[2] = {Rows, Parameters};
+            out.write(reinterpret_cast<const char *>(dims), sizeof dims);
+            out.write(reinterpret_cast<const char *>(&data[2 * Stride + 1]), Rows * sizeof(double));
+            for (int j = 0; j < Parameters; ++j)
+                out.write(reinterpret_cast<const char *>(&data[(3 + j) * Stride + 1]),
+                          Rows * sizeof(double));
+        }
+        const std::string command = std::string("Rscript ") + BXR_BENCH_DIR
+                                    + "/least_squares_lm_fit.R " + file + " "
+                                    + std::to_string(runs);
+        if (FILE *pipe = ::popen(command.c_str(), "r")) {
+            char line[256] = {};
+            if (std::fgets(line, sizeof line, pipe)) {
+                const char *end = line + std::strlen(line);
+                const auto first = std::from_chars(line, end, rFit);
+                if (first.ec == std::errc() && first.ptr < end)
+                    std::from_chars(first.ptr + 1, end, rFull);
+            }
+            ::pclose(pipe);
+        }
+        std::remove(file.c_str());
+        timeOurs();
+    }
+
+    double total = 0.0;
+    for (double t : times)
+        total += t;
+    const double ours = medianOf(times);
+    std::printf("BxrLeastSquares %d x %d + constant: median %.3f ms, mean %.3f ms over %zu runs"
+                " (R^2 %.10f)\n",
+                Rows, Variables, ours, total / static_cast<double>(times.size()), times.size(), r2);
     std::printf("largest relative difference from the landed library's cells %.1e\n", worst);
     if (!(worst <= 1e-12))
         return 1;
-
-    if (std::system("command -v Rscript > /dev/null 2>&1") != 0) {
+    if (!haveR) {
         std::printf("Rscript not found: no comparison\n");
         return 0;
     }
-    const std::string file = "/tmp/bxr-bench-ls-" + std::to_string(::getpid()) + ".bin";
-    {
-        std::ofstream out(file, std::ios::binary);
-        const double dims[2] = {Rows, Parameters};
-        out.write(reinterpret_cast<const char *>(dims), sizeof dims);
-        out.write(reinterpret_cast<const char *>(&data[2 * Stride + 1]), Rows * sizeof(double));
-        for (int j = 0; j < Parameters; ++j)
-            out.write(reinterpret_cast<const char *>(&data[(3 + j) * Stride + 1]),
-                      Rows * sizeof(double));
-    }
-    const std::string command = std::string("Rscript ") + BXR_BENCH_DIR + "/least_squares_lm_fit.R "
-                                + file + " " + std::to_string(runs);
-    double rFit = 0.0, rFull = 0.0;
-    if (FILE *pipe = ::popen(command.c_str(), "r")) {
-        char line[256] = {};
-        if (std::fgets(line, sizeof line, pipe)) {
-            const char *end = line + std::strlen(line);
-            const auto first = std::from_chars(line, end, rFit);
-            if (first.ec == std::errc() && first.ptr < end)
-                std::from_chars(first.ptr + 1, end, rFull);
-        }
-        ::pclose(pipe);
-    }
-    std::remove(file.c_str());
     if (!(rFit > 0.0)) {
         std::printf("R timing failed\n");
         return 1;

@@ -240,19 +240,28 @@ int main(int argc, char **argv)
     const bool haveR = std::system("command -v Rscript > /dev/null 2>&1") == 0;
     const std::string progress = "/tmp/bxr-bench-ml-" + std::to_string(::getpid()) + ".txt";
     const std::string names(1200, ' ');
-    std::printf("%d rows, %d explanatory variables, median of %d runs\n", Rows, Variables, runs);
+    std::printf("%d rows, %d explanatory variables; ours the median of %d runs before and %d after"
+                " R's median of %d\n",
+                Rows, Variables, runs, runs, runs);
     int failures = 0;
     for (const Model &m : makeModels()) {
         std::vector<double> results(201), times;
-        for (int i = 0; i < runs; ++i) {
-            std::fill(results.begin(), results.end(), 0.0);
-            const auto start = std::chrono::steady_clock::now();
-            m.fit(progress.data(), static_cast<int>(progress.size()), names.data(), 1200,
-                  m.data.data(), m.initial.data(), m.options.data(), results.data());
-            times.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count());
-        }
+        const auto timeOurs = [&] {
+            for (int i = 0; i < runs; ++i) {
+                std::fill(results.begin(), results.end(), 0.0);
+                const auto start = std::chrono::steady_clock::now();
+                m.fit(progress.data(), static_cast<int>(progress.size()), names.data(), 1200,
+                      m.data.data(), m.initial.data(), m.options.data(), results.data());
+                times.push_back(std::chrono::duration<double, std::milli>(
+                                    std::chrono::steady_clock::now() - start)
+                                    .count());
+            }
+        };
+        // Our runs bracket R's, so that a machine whose load changes meanwhile favours neither.
+        timeOurs();
+        double rLl = 0.0;
+        const double r = haveR && results[0] == 0.0 ? timeR(m, runs, rLl) : 0.0;
+        timeOurs();
         if (results[0] != 0.0) {
             std::printf("%-11s failed with status %g\n", m.name, results[0]);
             ++failures;
@@ -274,8 +283,6 @@ int main(int argc, char **argv)
         if (iterations != m.landedIterations
             || !(std::fabs(ll - m.landedLogLikelihood) <= 1e-12 * std::fabs(m.landedLogLikelihood)))
             ++failures;
-        double rLl = 0.0;
-        const double r = haveR ? timeR(m, runs, rLl) : 0.0;
         if (r > 0.0)
             std::printf("R %.2f ms (log-likelihood %.10f), R / ours %.2f\n", r, rLl, r / ours);
         else
