@@ -1,5 +1,7 @@
 #include "common/BXRApp.h"
 #include "app/MainWindow.h"
+#include "output/qt/ApplicationPrinter.h"
+#include "output/qt/PrintDialogRegistration.h"
 #include "platform/qt/QtDrawingContext.h"
 #include "platform/qt/QtKeyState.h"
 #include "platform/qt/QtMessageService.h"
@@ -28,6 +30,8 @@ int main(int argc, char *argv[])
     installBusyIndicator(&busy);
     installFileDialogService(&files);
     installDialogService(&dialogs);
+    ApplicationPrinter printer;
+    RegisterPrintDialogs(dialogs, printer);
 
     MainWindow window;
     messages.setParent(&window);
