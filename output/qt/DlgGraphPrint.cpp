@@ -8,28 +8,20 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QRadioButton>
-#include <QVBoxLayout>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 
 constexpr int BoxIds[4] = {IdcCalcPrint::BasicData, IdcCalcPrint::WtpSettings,
                            IdcCalcPrint::Attributes, IdcCalcPrint::Population};
 
-struct Choice
-{
-    int id;
-    const char *text; // code page 932
-};
-
-// The option tab: the range group 1072 "印刷範囲" holding the dialog's own buttons, each
-// carrying its control id as the templates' controls do.
-template <class Button>
-QWidget *makeOptionTab(QWidget *parent, std::initializer_list<Choice> choices)
+QWidget *makeOptionTab(QWidget *parent, CPrintOptionDialog::ButtonKind kind,
+                       std::initializer_list<CPrintOptionDialog::Choice> choices)
 {
     auto *tab = new QWidget(parent);
     tab->setWindowTitle(toQString("印刷範囲"));
@@ -37,8 +29,12 @@ QWidget *makeOptionTab(QWidget *parent, std::initializer_list<Choice> choices)
     group->setObjectName(QStringLiteral("id%1").arg(IdcGraphPrint::RangeGroup));
     group->setProperty("ctrlId", IdcGraphPrint::RangeGroup);
     auto *buttons = new QVBoxLayout(group);
-    for (const Choice &c : choices) {
-        auto *button = new Button(toQString(c.text), group);
+    for (const CPrintOptionDialog::Choice &c : choices) {
+        QAbstractButton *button = nullptr;
+        if (kind == CPrintOptionDialog::Radio)
+            button = new QRadioButton(toQString(c.text), group);
+        else
+            button = new QCheckBox(toQString(c.text), group);
         button->setObjectName(QStringLiteral("id%1").arg(c.id));
         button->setProperty("ctrlId", c.id);
         buttons->addWidget(button);
@@ -49,55 +45,60 @@ QWidget *makeOptionTab(QWidget *parent, std::initializer_list<Choice> choices)
     return tab;
 }
 
-// What the Win32 flags ask: no selection, no page numbers, copies and collation by the driver.
-void setUpPrintDialog(QPrintDialog &dialog, const char *caption, QWidget *options)
+} // namespace
+
+CPrintOptionDialog::CPrintOptionDialog(QtPrinterSettings &settings, QWidget *parent,
+                                       const char *caption, ButtonKind kind,
+                                       std::initializer_list<Choice> choices)
+    : QPrintDialog(&settings.printer(), parent)
+    , m_options(makeOptionTab(this, kind, choices))
 {
-    dialog.setWindowTitle(toQString(caption));
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies
-                      | QAbstractPrintDialog::PrintShowPageSize);
-    dialog.setOptionTabs({options});
+    setWindowTitle(toQString(caption));
+    // What the original's flags ask: no selection, no page numbers, copies and collation by the
+    // printer.
+    setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies
+               | QAbstractPrintDialog::PrintShowPageSize);
+    setOptionTabs({m_options});
 }
 
-// Qt's dialog opens with its option tabs folded away; the range choice belongs on its face, as
-// in the original, so the dialog unfolds them once it shows, with this dialog's tab in front.
-void unfoldOptions(QPrintDialog &dialog, QWidget *options)
+QAbstractButton *CPrintOptionDialog::button(int id) const
 {
-    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
-        if (button->text() == QPrintDialog::tr("&Options >>")) {
-            button->click();
+    return m_options->findChild<QAbstractButton *>(QStringLiteral("id%1").arg(id));
+}
+
+int CPrintOptionDialog::DoModal()
+{
+    OnInitDialog();
+    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+// Qt's dialog opens with its option tabs folded away; the choice belongs on its face, as in the
+// original, so the dialog unfolds them once it shows, with its own tab in front.
+void CPrintOptionDialog::showEvent(QShowEvent *event)
+{
+    QPrintDialog::showEvent(event);
+    if (m_unfolded)
+        return;
+    m_unfolded = true;
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        if (b->text() == QPrintDialog::tr("&Options >>")) {
+            b->click();
             break;
         }
     }
-    for (QWidget *w = options->parentWidget(); w != nullptr; w = w->parentWidget()) {
+    for (QWidget *w = m_options->parentWidget(); w != nullptr; w = w->parentWidget()) {
         if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
-            tabs->setCurrentWidget(options);
+            tabs->setCurrentWidget(m_options);
             return;
         }
     }
 }
 
-QAbstractButton *findButton(const QWidget *options, int id)
-{
-    return options->findChild<QAbstractButton *>(QStringLiteral("id%1").arg(id));
-}
-
-} // namespace
-
 CDlgGraphPrint::CDlgGraphPrint(QtPrinterSettings &settings, QWidget *parent)
-    : QPrintDialog(&settings.printer(), parent)
-    , m_options(
-          makeOptionTab<QRadioButton>(this, {{IdcGraphPrint::PrintAll, "すべて(&A)"},
-                                             {IdcGraphPrint::PrintCurrent, "現在のﾍﾟｰｼﾞ(&E)"}}))
-{
-    setUpPrintDialog(*this, "グラフ印刷", m_options);
-}
-
-CDlgGraphPrint::~CDlgGraphPrint() = default;
-
-QAbstractButton *CDlgGraphPrint::button(int id) const
-{
-    return findButton(m_options, id);
-}
+    : CPrintOptionDialog(
+        settings, parent, "グラフ印刷", Radio,
+        {{IdcGraphPrint::PrintAll, "すべて(&A)"}, {IdcGraphPrint::PrintCurrent, "現在のﾍﾟｰｼﾞ(&E)"}})
+{}
 
 void CDlgGraphPrint::OnInitDialog()
 {
@@ -109,21 +110,6 @@ void CDlgGraphPrint::OnInitDialog()
     }
 }
 
-void CDlgGraphPrint::showEvent(QShowEvent *event)
-{
-    QPrintDialog::showEvent(event);
-    if (!m_unfolded) {
-        m_unfolded = true;
-        unfoldOptions(*this, m_options);
-    }
-}
-
-int CDlgGraphPrint::DoModal()
-{
-    OnInitDialog();
-    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
-}
-
 void CDlgGraphPrint::accept()
 {
     m_printAll = button(IdcGraphPrint::PrintAll)->isChecked() ? 1 : 0;
@@ -131,41 +117,17 @@ void CDlgGraphPrint::accept()
 }
 
 CDlgCalcPrint::CDlgCalcPrint(QtPrinterSettings &settings, QWidget *parent)
-    : QPrintDialog(&settings.printer(), parent)
-    , m_options(makeOptionTab<QCheckBox>(this, {{BoxIds[0], "基礎データ(&S)"},
-                                                {BoxIds[1], "支払い意思額に関する設定(&W)"},
-                                                {BoxIds[2], "回答および個人属性に関する設定(&A)"},
-                                                {BoxIds[3], "母集団に関する統計(&U)"}}))
-{
-    setUpPrintDialog(*this, "データセット印刷", m_options);
-}
-
-CDlgCalcPrint::~CDlgCalcPrint() = default;
-
-QAbstractButton *CDlgCalcPrint::button(int id) const
-{
-    return findButton(m_options, id);
-}
+    : CPrintOptionDialog(settings, parent, "データセット印刷", Check,
+                         {{BoxIds[0], "基礎データ(&S)"},
+                          {BoxIds[1], "支払い意思額に関する設定(&W)"},
+                          {BoxIds[2], "回答および個人属性に関する設定(&A)"},
+                          {BoxIds[3], "母集団に関する統計(&U)"}})
+{}
 
 void CDlgCalcPrint::OnInitDialog()
 {
     for (int i = 0; i < 4; ++i)
         button(BoxIds[i])->setChecked(m_boxes[i] != 0);
-}
-
-void CDlgCalcPrint::showEvent(QShowEvent *event)
-{
-    QPrintDialog::showEvent(event);
-    if (!m_unfolded) {
-        m_unfolded = true;
-        unfoldOptions(*this, m_options);
-    }
-}
-
-int CDlgCalcPrint::DoModal()
-{
-    OnInitDialog();
-    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 
 void CDlgCalcPrint::accept()
