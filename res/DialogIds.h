@@ -32,10 +32,45 @@ constexpr unsigned IddSetInitialValueLogit = 1285;
 constexpr unsigned IddSetInitialValueTobit = 1289;
 constexpr unsigned IddSetInitialValueWeibull = 1292;
 
-// Basic statistics: the basic-data confirmation and the dialogs of means, correlation,
-// frequency and cross table.
+// Result-report, basic-data and report dialogs.
+constexpr unsigned IddSelectExcept = 140;
+constexpr unsigned IddReferCodes = 141;
 constexpr unsigned IddFundamentalConfirm = 142;
+constexpr unsigned IddAutoExecute = 144;
 constexpr unsigned IddAveSelectAttribute = 1004;
 constexpr unsigned IddCalcCorrelation = 1172;
+constexpr unsigned IddSetDivisionCode = 1175;
+constexpr unsigned IddSetDivisionValue = 1177;
+constexpr unsigned IddPopRevise = 1228;
+constexpr unsigned IddPopCentralValue = 1234;
+constexpr unsigned IddTimeSeries = 1236;
+constexpr unsigned IddCompareDataset = 1242;
+constexpr unsigned IddCompareLikelihood = 1244;
+constexpr unsigned IddCompareWtpTurnbull = 1246;
+constexpr unsigned IddChi2Test = 1265;
 constexpr unsigned IddMakeFrequency = 1267;
+constexpr unsigned IddShtDivision = 1287;
 constexpr unsigned IddDoCrossTabulation = 1295;
+
+// Output view, graph window, printing.
+constexpr unsigned IddOutputView = 143;
+constexpr unsigned IddGraphView = 147;
+constexpr unsigned IddGraphPrint = 148;
+constexpr unsigned IddPrinting = 150;
+constexpr unsigned IddCalcPrint = 151;
+
+// Frame dialogs and form screens.
+constexpr unsigned IddAbout = 100;
+constexpr unsigned IddPopulationView = 101;
+constexpr unsigned IddWtpFreeView = 131;
+constexpr unsigned IddWtpCardView = 132;
+constexpr unsigned IddWtpSingleView = 133;
+constexpr unsigned IddWtpDoubleView = 134;
+constexpr unsigned IddFundamentalDataView1 = 136;
+constexpr unsigned IddFundamentalDataView2 = 137;
+constexpr unsigned IddAttributeView = 138;
+constexpr unsigned IddTemplate = 149;
+constexpr unsigned IddInputView = 152;
+constexpr unsigned IddSetup = 165;
+constexpr unsigned IddSortRecord = 174;
+constexpr unsigned IddMessage = 175;

@@ -1,6 +1,7 @@
 #include "platform/qt/WindowHelpers.h"
 
 #include "common/AppServices.h"
+#include "platform/qt/FocusGuard.h"
 
 #include <QApplication>
 #include <QRect>
@@ -31,13 +32,11 @@ bool CanTakeFocus(QWidget *window)
 {
     if (window == nullptr)
         return false;
-    QWidget *previous = QApplication::focusWidget();
-    window->setFocus(Qt::OtherFocusReason);
-    if (QApplication::focusWidget() != window)
-        return false;
-    if (previous != nullptr && previous != window)
-        previous->setFocus(Qt::OtherFocusReason);
-    return true;
+    QWidget *focus = QApplication::focusWidget();
+    auto *guard = dynamic_cast<FocusGuard *>(focus);
+    if (guard == nullptr || focus == window)
+        return true;
+    return guard->validateFocusMove(window);
 }
 
 int GetControlId(const QWidget *widget)

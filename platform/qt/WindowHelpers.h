@@ -15,9 +15,11 @@ void GetRectInParent(const QWidget *child, QRect &out, int originX, int originY)
 // (bottom + db) - (top + dt), and repaints it. Null does nothing.
 void MoveWindowAnchored(QWidget *window, int left, int top, int right, int bottom, int deltaLeft,
                         int deltaTop, int deltaRight, int deltaBottom);
-// Remembers the focus widget, gives the focus to `window` and reads it back. False (the focus
-// stays where it went) when `window` does not hold the focus afterwards; otherwise the
-// remembered widget gets the focus back and the result is true. Needs an active window.
+// Whether the focus could move to `window`: the focused control, when it is a FocusGuard (a
+// validating edit box), runs the check a move to `window` would run, and only its refusal gives
+// false (it then keeps the focus and has reported why). The focus does not move. A window Qt
+// would not focus (a group box, a hidden or disabled widget, another window) is no refusal.
+// False for null.
 bool CanTakeFocus(QWidget *window);
 // The control id of a widget (its "ctrlId" property), or -1 when it has none.
 int GetControlId(const QWidget *widget);

@@ -1,5 +1,7 @@
 #include "platform/qt/WindowHelpers.h"
 
+#include "platform/qt/FocusGuard.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -8,6 +10,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -24,19 +28,18 @@ std::uint32_t packed(int x, int y)
     return static_cast<std::uint32_t>(x & 0xFFFF) | (static_cast<std::uint32_t>(y & 0xFFFF) << 16);
 }
 
-// An edit box that takes the focus back when it is asked to give it up, like a validating edit
-// box with an invalid entry.
-class StubbornEdit : public QLineEdit
+// An edit box that validates a focus move as told, like a validating edit box.
+class GuardEdit : public QLineEdit, public FocusGuard
 {
 public:
     using QLineEdit::QLineEdit;
-
-protected:
-    void focusOutEvent(QFocusEvent *event) override
+    bool validateFocusMove(QWidget *target) override
     {
-        QLineEdit::focusOutEvent(event);
-        setFocus(Qt::OtherFocusReason);
+        asked.push_back(target);
+        return !refuse;
     }
+    bool refuse = false;
+    std::vector<QWidget *> asked;
 };
 
 } // namespace
@@ -112,30 +115,38 @@ TEST(WindowHelpers, GeometryAndAnchoredMoves)
     EXPECT_EQ(GetControlId(&form), -1);
 }
 
-TEST(WindowHelpers, CanTakeFocusRestoresTheFocusUnlessItIsRefused)
+TEST(WindowHelpers, CanTakeFocusAsksTheFocusedGuardAndMovesNothing)
 {
     QWidget form;
-    auto *first = new QLineEdit(&form);
-    auto *second = new QLineEdit(&form);
-    second->move(0, 40);
+    auto *plain = new QLineEdit(&form);
+    auto *guard = new GuardEdit(&form);
+    guard->move(0, 40);
+    auto *group = new QGroupBox(&form);
+    group->move(0, 80);
     form.show();
     QApplication::setActiveWindow(&form);
     form.activateWindow();
-    first->setFocus();
+    plain->setFocus();
     QApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), first);
+    ASSERT_EQ(QApplication::focusWidget(), plain);
 
-    EXPECT_TRUE(CanTakeFocus(second));
-    EXPECT_EQ(QApplication::focusWidget(), first);
+    // Nothing validates when the focus is not in a guard.
+    EXPECT_TRUE(CanTakeFocus(guard));
+    EXPECT_EQ(QApplication::focusWidget(), plain);
 
-    // An edit box holding the focus that refuses to give it up.
-    auto *stubborn = new StubbornEdit(&form);
-    stubborn->move(0, 80);
-    stubborn->show();
-    stubborn->setFocus();
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), stubborn);
-    EXPECT_FALSE(CanTakeFocus(first));
-    EXPECT_EQ(QApplication::focusWidget(), stubborn);
+    guard->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), guard);
+    EXPECT_TRUE(CanTakeFocus(plain));
+    EXPECT_EQ(QApplication::focusWidget(), guard);
+    // A group box Qt never focuses is still a move the guard checks; only a refusal is false.
+    EXPECT_TRUE(CanTakeFocus(group));
+    guard->refuse = true;
+    EXPECT_FALSE(CanTakeFocus(group));
+    EXPECT_FALSE(CanTakeFocus(plain));
+    EXPECT_EQ(QApplication::focusWidget(), guard);
+    EXPECT_EQ(guard->asked, (std::vector<QWidget *>{plain, group, group, plain}));
+    // The guard itself, and null.
+    EXPECT_TRUE(CanTakeFocus(guard));
     EXPECT_FALSE(CanTakeFocus(nullptr));
+    EXPECT_EQ(guard->asked.size(), 4u);
 }

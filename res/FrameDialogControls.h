@@ -1,0 +1,7 @@
+#pragma once
+
+#include "res/ControlIds.h"
+
+#define BXR_CONTROL(templateId, dialog, name, id) BXR_DECLARE_CONTROL(dialog, name, id)
+#include "res/FrameDialogControls.inc"
+#undef BXR_CONTROL

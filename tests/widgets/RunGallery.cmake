@@ -1,0 +1,12 @@
+# Renders every gallery state and fails when one does not come out as a PNG of the dialog.
+file(MAKE_DIRECTORY ${OUT})
+foreach(state start refused grid popup)
+    execute_process(COMMAND ${GALLERY} ${state} ${OUT}/${state}.png RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "gallery state ${state} failed: ${rc}")
+    endif()
+    file(READ ${OUT}/${state}.png head LIMIT 8 HEX)
+    if(NOT head STREQUAL "89504e470d0a1a0a")
+        message(FATAL_ERROR "gallery state ${state} wrote no PNG")
+    endif()
+endforeach()
