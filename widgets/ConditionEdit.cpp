@@ -171,7 +171,7 @@ void CConditionEdit::report(const std::string &message, bool beep)
 {
     if (isClosing())
         return;
-    if (beep && !message.empty())
+    if (beep && m_beep && !message.empty())
         BeepWarning();
     m_error(*this, message);
 }

@@ -63,6 +63,9 @@ public:
     void SetValidateHandler(ValidateHandler handler) { m_validate = std::move(handler); }
     // Null restores the default (ConditionEditDefaultError).
     void SetErrorHandler(ErrorHandler handler);
+    // Whether a reported message sounds the warning beep (on by default; the option dialogs
+    // report silently).
+    void SetReportBeep(bool beep) { m_beep = beep; }
 
     // --- Reading; each first copies the box's text into the record.
     std::string GetText();
@@ -117,6 +120,7 @@ private:
     KeyHandler m_key;
     ValidateHandler m_validate;
     ErrorHandler m_error;
+    bool m_beep = true;
 };
 
 // The default error handler: the text in the main status bar (ShowStatusText).

@@ -28,7 +28,7 @@ void SetWindowTextFromString(QWidget *window, const std::string &text)
     if (auto *edit = qobject_cast<QLineEdit *>(window))
         edit->setText(q);
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(window))
-        plain->setPlainText(q);
+        plain->setPlainText(QString(q).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     else if (auto *rich = qobject_cast<QTextEdit *>(window))
         rich->setPlainText(q);
     else if (auto *label = qobject_cast<QLabel *>(window))
@@ -51,7 +51,7 @@ std::string GetWindowTextString(const QWidget *window)
     if (auto *edit = qobject_cast<const QLineEdit *>(window))
         return Cp932Of(edit->text());
     if (auto *plain = qobject_cast<const QPlainTextEdit *>(window))
-        return Cp932Of(plain->toPlainText());
+        return Cp932Of(plain->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
     if (auto *rich = qobject_cast<const QTextEdit *>(window))
         return Cp932Of(rich->toPlainText());
     if (auto *label = qobject_cast<const QLabel *>(window))

@@ -8,7 +8,8 @@ class QWidget;
 
 // Window texts in code page 932, for any control: an edit's text, a label's, a button's or
 // group box's caption, an editable combo box's edit text (else its current entry), a
-// top-level window's title. Null widgets read as "" and ignore writes.
+// top-level window's title. A multi-line edit's line breaks are "\r\n", as Win32 gives them.
+// Null widgets read as "" and ignore writes.
 
 // A QString as code page 932; a character code page 932 lacks becomes '?' (program texts never
 // hold one: every entry refuses such characters).

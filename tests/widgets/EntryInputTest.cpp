@@ -6,6 +6,7 @@
 #include "widgets/ComboBoxPlus.h"
 #include "widgets/ConditionEdit.h"
 #include "widgets/EditPlus.h"
+#include "widgets/MultiLineEdit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -91,6 +92,22 @@ TEST_F(EntryInput, TextLimitCountsCodePage932BytesAndBindsOnlyTheUser)
     combo->setEditText(QString());
     paste(combo->lineEdit(), q("ｱｲｳｴｵｶｷｸｹｺあいうえおか"));
     EXPECT_EQ(combo->currentText(), q("ｱｲｳｴｵｶｷｸｹｺあいうえお"));
+    CMultiLineEdit *lines = dialog->ui.id2022;  // limit 10, a line break counts 2
+    typeText(lines, q("あいう"));
+    QTest::keyClick(lines, Qt::Key_Return);
+    typeText(lines, q("えお"));
+    EXPECT_EQ(lines->GetWindowText(), "あいう\r\nえ");
+    lines->clear();
+    QGuiApplication::clipboard()->setText(q("ab\nあいうえお"));
+    lines->paste();
+    EXPECT_EQ(dialog->GetDlgItemText(2022), "ab\r\nあいう");
+    lines->clear();
+    commitText(lines, QString::fromUtf8("\xF0\x9F\x98\x80") + q("a"));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("b\xF0\x9F\x98\x80"));
+    lines->paste();
+    EXPECT_EQ(lines->GetWindowText(), "a");
+    lines->SetWindowText("とても長いテキストは切られない");
+    EXPECT_EQ(dialog->GetDlgItemText(2022), "とても長いテキストは切られない");
     CEditPlus *memo = dialog->ui.id2005;  // limit 20
     typeText(memo, QString::fromUtf8("\xF0\x9F\x98\x80") + q("メモ"));
     EXPECT_EQ(memo->GetWindowText(), "メモ");

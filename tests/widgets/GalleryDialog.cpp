@@ -44,6 +44,7 @@ bool GalleryDialog::OnInitDialog()
     ui.id2009->SetRange(2, 70);
     ui.id2005->LimitText(20);
     ui.id2015->LimitText(20);
+    ui.id2022->LimitText(10);
     for (CConditionEdit *box : {ui.id2001, ui.id2003, ui.id2004, ui.id2006, ui.id2008})
         box->SetErrorHandler(StatusLineReporter(IdcGallery::StatusLine));
     ui.id2018->InsertColumn(0, "番号", LVCFMT_LEFT, 40);
