@@ -1,4 +1,5 @@
 #include "common/BXRApp.h"
+#include "dialogs/EstimationDialogs.h"
 #include "app/MainWindow.h"
 #include "platform/qt/QtDrawingContext.h"
 #include "platform/qt/QtKeyState.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     QtBusyIndicator busy;
     QtFileDialogService files;
     QtDialogService dialogs;
+    RegisterEstimationDialogs(dialogs);
     installMessageService(&messages);
     installKeyState(&keys);
     installDrawingContextFactory(&bitmaps);
