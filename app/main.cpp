@@ -1,6 +1,8 @@
 #include "common/BXRApp.h"
 #include "dialogs/EstimationDialogs.h"
 #include "app/MainWindow.h"
+#include "output/qt/ApplicationPrinter.h"
+#include "output/qt/PrintDialogRegistration.h"
 #include "platform/qt/QtDrawingContext.h"
 #include "platform/qt/QtKeyState.h"
 #include "platform/qt/QtMessageService.h"
@@ -30,6 +32,8 @@ int main(int argc, char *argv[])
     installBusyIndicator(&busy);
     installFileDialogService(&files);
     installDialogService(&dialogs);
+    ApplicationPrinter printer;
+    RegisterPrintDialogs(dialogs, printer);
 
     MainWindow window;
     messages.setParent(&window);

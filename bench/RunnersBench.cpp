@@ -206,9 +206,8 @@ int main(int argc, char **argv)
     std::vector<int> attributes{0};
     for (int a : explanatory())
         attributes.push_back(a);
-    const double collect = timeMs(runs, [&] {
-        freeCalc.CollectValidRecords(attributes, values, false);
-    });
+    const double collect
+        = timeMs(runs, [&] { freeCalc.CollectValidRecords(attributes, values, false); });
     const double decimals = timeMs(runs, [&] {
         for (const auto &column : values)
             (void)MaxDecimals(column.data(), static_cast<int>(column.size()));

@@ -6,12 +6,11 @@
 
 bool ConditionRecord::operator==(const ConditionRecord &o) const
 {
-    return mode == o.mode && text == o.text && minLength == o.minLength
-           && maxLength == o.maxLength && hasInt64 == o.hasInt64 && int64Value == o.int64Value
-           && int64Min == o.int64Min && int64Max == o.int64Max && hasDouble == o.hasDouble
-           && doubleValue == o.doubleValue && hasDoubleMin == o.hasDoubleMin
-           && doubleMin == o.doubleMin && hasDoubleMax == o.hasDoubleMax
-           && doubleMax == o.doubleMax && decimals == o.decimals
+    return mode == o.mode && text == o.text && minLength == o.minLength && maxLength == o.maxLength
+           && hasInt64 == o.hasInt64 && int64Value == o.int64Value && int64Min == o.int64Min
+           && int64Max == o.int64Max && hasDouble == o.hasDouble && doubleValue == o.doubleValue
+           && hasDoubleMin == o.hasDoubleMin && doubleMin == o.doubleMin
+           && hasDoubleMax == o.hasDoubleMax && doubleMax == o.doubleMax && decimals == o.decimals
            && decimalsSet == o.decimalsSet && allowEmpty == o.allowEmpty;
 }
 
@@ -78,9 +77,15 @@ ConditionRecord NormalizeCondition(const ConditionRecord &given)
     r.mode = EffectiveConditionMode(given.mode);
     r.allowEmpty = given.allowEmpty;
     switch (r.mode) {
-    case ConditionModeInteger: normalizeInteger(given, r); break;
-    case ConditionModeReal: normalizeReal(given, r); break;
-    default: normalizeText(given, r); break;
+    case ConditionModeInteger:
+        normalizeInteger(given, r);
+        break;
+    case ConditionModeReal:
+        normalizeReal(given, r);
+        break;
+    default:
+        normalizeText(given, r);
+        break;
     }
     return r;
 }

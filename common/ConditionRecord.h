@@ -7,11 +7,11 @@
 // What a validating edit box (or the grid cell being edited) accepts. Texts are code page 932;
 // lengths count bytes (a double-byte character counts 2).
 
-constexpr int ConditionModeText = 0;     // any text
-constexpr int ConditionModeLetters = 1;  // ASCII letters
-constexpr int ConditionModeAlnum = 2;    // ASCII letters and digits
-constexpr int ConditionModeInteger = 3;  // 64-bit integer
-constexpr int ConditionModeReal = 4;     // real number
+constexpr int ConditionModeText = 0;    // any text
+constexpr int ConditionModeLetters = 1; // ASCII letters
+constexpr int ConditionModeAlnum = 2;   // ASCII letters and digits
+constexpr int ConditionModeInteger = 3; // 64-bit integer
+constexpr int ConditionModeReal = 4;    // real number
 // Any other mode value is treated as ConditionModeText.
 
 // The widest integer range a box can hold, and the widest number of decimals.

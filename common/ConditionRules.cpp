@@ -85,14 +85,15 @@ void ConditionSetText(ConditionRecord &record, const std::string &text)
         record.hasDouble = text.empty() ? 0 : 1;
         (void)ParseNumber(text, record.doubleValue);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 std::string ConditionClearedText(const ConditionRecord &record)
 {
     return IsNumericConditionMode(record.mode) && !record.allowEmpty ? std::string("0")
-                                                                      : std::string();
+                                                                     : std::string();
 }
 
 std::int64_t ConditionInt64(const ConditionRecord &record)
@@ -217,12 +218,16 @@ CharRuling RuleTypedCharacter(const ConditionRecord &record, const std::string &
     if (isControlCharacter(character))
         return {};
     switch (EffectiveConditionMode(record.mode)) {
-    case ConditionModeLetters: return isAsciiLetter(character) ? CharRuling() : refused();
+    case ConditionModeLetters:
+        return isAsciiLetter(character) ? CharRuling() : refused();
     case ConditionModeAlnum:
         return isAsciiLetter(character) || isAsciiDigit(character) ? CharRuling() : refused();
-    case ConditionModeInteger: return integerRule(record, textAfter, character);
-    case ConditionModeReal: return realRule(record, textAfter, character);
-    default: return {};
+    case ConditionModeInteger:
+        return integerRule(record, textAfter, character);
+    case ConditionModeReal:
+        return realRule(record, textAfter, character);
+    default:
+        return {};
     }
 }
 
@@ -293,8 +298,10 @@ bool ValidateCondition(ConditionRecord &record, std::string &message)
     if (record.text.empty() && record.allowEmpty)
         return true;
     switch (EffectiveConditionMode(record.mode)) {
-    case ConditionModeInteger: return validateInteger(record, message);
-    case ConditionModeReal: return validateReal(record, message);
+    case ConditionModeInteger:
+        return validateInteger(record, message);
+    case ConditionModeReal:
+        return validateReal(record, message);
     default:
         if (static_cast<int>(record.text.size()) < record.minLength) {
             message = printfFormat("半角換算で %d 文字以上入力してください。", record.minLength)

@@ -16,8 +16,8 @@ void AddOutputInt(CBXROutput &output, int col, int row, int value);
 bool AddOutputDouble(CBXROutput &output, int col, int row, double value,
                      const std::string &numberFormat);
 // A CBXROutputText cell; with asText false a text that reads as a number is entered as a number.
-void AddOutputText(CBXROutput &output, int col, int row, const std::string &text,
-                   int alignment = 0, int fontSize = 11, bool asText = false);
+void AddOutputText(CBXROutput &output, int col, int row, const std::string &text, int alignment = 0,
+                   int fontSize = 11, bool asText = false);
 
 // SetDouble with alignment 0 and font size 11, leaving the place empty (false) for a value that
 // is not finite.

@@ -116,8 +116,8 @@ bool CallOlsKernel(const std::vector<std::vector<double>> &values, std::vector<d
     if (!FillRegressionValues(*matrix, values, constant))
         return false;
     const int k = static_cast<int>(values.size()) - 1;
-    const double options[6] = {static_cast<double>(k + (constant ? 1 : 0)), scale,
-                               constant ? 1.0 : 0.0, 0.0, 0.0, 0.0};
+    const double options[6]
+        = {static_cast<double>(k + (constant ? 1 : 0)), scale, constant ? 1.0 : 0.0, 0.0, 0.0, 0.0};
     results.resize(LeastSquaresResultCells, 0.0);
     if (!CallLeastSquaresLibrary(matrix->data(), options, results.data()))
         return false;
@@ -139,14 +139,15 @@ void WriteOlsReport(const CBXRCalc &calc, CBXROutput &output, const RegressionVa
 {
     AddOutputText(output, 1, 1, "** 属性との回帰　(重回帰分析) **", 0, 12);
     int row = 3;
-    const int validCount = WriteRegressionVariableStats(calc, output, values,
-                                                        variables.attributes, variables.flags, row);
+    const int validCount = WriteRegressionVariableStats(calc, output, values, variables.attributes,
+                                                        variables.flags, row);
     row = writeModel(calc, output, row, validCount, results, constant, scale);
     row = writeCoefficients(calc, output, row, variables, results, constant);
     if (calc.GetRecordCount() < 100) {
         row += 1;
-        AddOutputText(output, 2, row,
-                      "　注意：標本サイズが小さいため、係数の値や有意さに関する結果は精度が低いです。");
+        AddOutputText(
+            output, 2, row,
+            "　注意：標本サイズが小さいため、係数の値や有意さに関する結果は精度が低いです。");
         row += 1;
     }
     row += 2;

@@ -36,4 +36,3 @@ constexpr int LeastSquaresResultCells = 201;
 void WriteOlsReport(const CBXRCalc &calc, CBXROutput &output, const RegressionVariables &variables,
                     std::vector<std::vector<double>> &values, const std::vector<double> &results,
                     bool constant, double scale);
-

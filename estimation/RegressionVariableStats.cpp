@@ -82,9 +82,8 @@ int WriteRegressionVariableStats(const CBXRCalc &calc, CBXROutput &output,
 {
     const int count = CollectRegressionValues(calc, attributes, values);
     const int k = static_cast<int>(attributes.size()) - 1;
-    const auto flagged = [&flags](int i) {
-        return static_cast<std::size_t>(i) < flags.size() && flags[i] != 0;
-    };
+    const auto flagged
+        = [&flags](int i) { return static_cast<std::size_t>(i) < flags.size() && flags[i] != 0; };
 
     AddOutputText(output, 1, row, "被説明変数に関する基本統計：");
     row += 2;
@@ -103,8 +102,7 @@ int WriteRegressionVariableStats(const CBXRCalc &calc, CBXROutput &output,
     setLabels(*explanatory);
     for (int m = 1; m <= k; ++m) {
         explanatory->SetText(m, 0, nameOf(calc, attributes[m]), 1, 11, true);
-        setFigures(*explanatory, m, values[m], variableFigures(values[m], flagged(m)),
-                   flagged(m));
+        setFigures(*explanatory, m, values[m], variableFigures(values[m], flagged(m)), flagged(m));
     }
     output.AddBorder(row, 2, k + 1, 1);
     output.AddBorder(row + 7, 2, k + 1, 1);

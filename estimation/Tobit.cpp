@@ -132,14 +132,16 @@ void writeReport(const CBXRCalc &calc, CBXROutput &output, const RegressionVaria
     const int k = variables.explanatoryCount();
     AddOutputText(output, 1, 1, "** 属性との回帰　(トビットモデル) **", 0, 12);
     int row = 3;
-    const int validCount = WriteRegressionVariableStats(calc, output, values,
-                                                        variables.attributes, variables.flags, row);
+    const int validCount = WriteRegressionVariableStats(calc, output, values, variables.attributes,
+                                                        variables.flags, row);
     row = writeInitialValues(calc, output, row, variables, initial);
     row = writeModel(calc, output, row, validCount, scale, results);
     row = writeEstimates(calc, output, row, variables, results);
     row += k + 4;
-    AddOutputText(output, 2, row, "　注意：この推定法では、初期値によって誤った答えがでることがあります。");
-    AddOutputText(output, 2, row + 1, "　　　　　初期値を変えて答えが変わらないことを確認してください。");
+    AddOutputText(output, 2, row,
+                  "　注意：この推定法では、初期値によって誤った答えがでることがあります。");
+    AddOutputText(output, 2, row + 1,
+                  "　　　　　初期値を変えて答えが変わらないことを確認してください。");
     if (calc.GetRecordCount() < 100)
         AddOutputText(output, 2, row + 2,
                       "　注意：標本数が少ないため、係数の値や有意さに関する結果は精度が低いです。");
@@ -180,8 +182,7 @@ bool EstimateTobit(const CBXRCalc &calc, CBXROutput &output, const TobitSettings
         ShowMaximumLikelihoodStatus(status);
         return false;
     }
-    writeReport(calc, output, variables, values, settings.scale, initial.data(),
-                results.data());
+    writeReport(calc, output, variables, values, settings.scale, initial.data(), results.data());
     return true;
 }
 

@@ -29,8 +29,8 @@ void storePair(double *out, double mean, double deviation)
     }
 }
 
-bool estimateSingleBounded(const CBXRCalc &calc, CBXROutput &output,
-                           const TurnbullOptions &options, double *out)
+bool estimateSingleBounded(const CBXRCalc &calc, CBXROutput &output, const TurnbullOptions &options,
+                           double *out)
 {
     SingleBoundedTurnbull r;
     BuildBidAcceptanceTable(calc, r.raw, r.bidDecimals);
@@ -76,8 +76,8 @@ int runEngine(const CBXRCalc &calc, const TurnbullOptions &options, TurnbullEngi
     // Without an answer the engine would find every bid "accepted by all" (code 11).
     if (r.used == 0)
         return TurnbullNoRecord;
-    const TurnbullSettings settings{calc.GetTnblIteration(), calc.GetTnblEps(),
-                                    calc.GetTnblEps2(), calc.GetTnblEpsInv()};
+    const TurnbullSettings settings{calc.GetTnblIteration(), calc.GetTnblEps(), calc.GetTnblEps2(),
+                                    calc.GetTnblEpsInv()};
     int code = engine.TurnbullDoubleBounded(settings, bids, kinds, lower, upper, r.used,
                                             r.logLikelihood, r.aic);
     const auto mean = [&engine, &code](int flag, int mode, DoubleBoundedMean &m) {
@@ -94,8 +94,8 @@ int runEngine(const CBXRCalc &calc, const TurnbullOptions &options, TurnbullEngi
     return code;
 }
 
-bool estimateDoubleBounded(const CBXRCalc &calc, CBXROutput &output,
-                           const TurnbullOptions &options, double *out)
+bool estimateDoubleBounded(const CBXRCalc &calc, CBXROutput &output, const TurnbullOptions &options,
+                           double *out)
 {
     // Fixed tables of 16384 records and a 60 x 60 matrix: on the heap.
     const auto engine = std::make_unique<TurnbullEngine>();
@@ -122,15 +122,24 @@ bool estimateDoubleBounded(const CBXRCalc &calc, CBXROutput &output,
 std::string TurnbullFailureText(int code)
 {
     switch (code) {
-    case TurnbullTraceNotWritten: return "途中経過ファイルの作成に失敗しました";
-    case TurnbullCapacityExceeded: return LoadResString(IdsTurnbullTooManyBids);
-    case TurnbullAllAccepted: return "提示額がすべて受諾されています";
-    case TurnbullAllRefused: return "提示額がすべて拒否されています";
-    case TurnbullNoRecord: return LoadResString(IdsNoUsableData);
-    case TurnbullIterationLimit: return "繰り返し計算の試行回数が上限に達しました";
-    case TurnbullInverseFailed: return "逆行列の生成に失敗しました";
-    case TurnbullVarianceNotPositive: return "分散に負の要素を検出しました";
-    default: return "演算時に予測不能な結果が検出されました\n  code : " + std::to_string(code);
+    case TurnbullTraceNotWritten:
+        return "途中経過ファイルの作成に失敗しました";
+    case TurnbullCapacityExceeded:
+        return LoadResString(IdsTurnbullTooManyBids);
+    case TurnbullAllAccepted:
+        return "提示額がすべて受諾されています";
+    case TurnbullAllRefused:
+        return "提示額がすべて拒否されています";
+    case TurnbullNoRecord:
+        return LoadResString(IdsNoUsableData);
+    case TurnbullIterationLimit:
+        return "繰り返し計算の試行回数が上限に達しました";
+    case TurnbullInverseFailed:
+        return "逆行列の生成に失敗しました";
+    case TurnbullVarianceNotPositive:
+        return "分散に負の要素を検出しました";
+    default:
+        return "演算時に予測不能な結果が検出されました\n  code : " + std::to_string(code);
     }
 }
 
@@ -139,9 +148,12 @@ bool EstimateTurnbull(const CBXRCalc &calc, CBXROutput &output, const TurnbullOp
 {
     const CWaitCursor wait;
     switch (calc.GetWtpType()) {
-    case CBXRCalc::WtpSingle: return estimateSingleBounded(calc, output, options, out);
-    case CBXRCalc::WtpDouble: return estimateDoubleBounded(calc, output, options, out);
-    default: return true;
+    case CBXRCalc::WtpSingle:
+        return estimateSingleBounded(calc, output, options, out);
+    case CBXRCalc::WtpDouble:
+        return estimateDoubleBounded(calc, output, options, out);
+    default:
+        return true;
     }
 }
 

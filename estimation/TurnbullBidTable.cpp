@@ -143,4 +143,3 @@ int BuildTurnbullAnswers(const CBXRCalc &calc, const std::vector<std::vector<dou
     }
     return static_cast<int>(kinds.size());
 }
-

@@ -210,8 +210,8 @@ void WriteSingleBoundedTurnbullSheet(const CBXRCalc &calc, CBXROutput &output,
         bids.push_back(p.bid);
         rates.push_back(p.rate);
     }
-    DrawTurnbullCurveGraph(output, bids, rates, unit, options.lowerMeanFlag,
-                           options.middleMeanFlag, options.upperMeanFlag);
+    DrawTurnbullCurveGraph(output, bids, rates, unit, options.lowerMeanFlag, options.middleMeanFlag,
+                           options.upperMeanFlag);
 }
 
 namespace {
@@ -322,13 +322,12 @@ void WriteDoubleBoundedTurnbullSheet(const CBXRCalc &calc, CBXROutput &output,
         const DoubleBoundedMean &m = *means[e];
         const TurnbullConfidenceRow &c = m.rows[level];
         const double upperEnd = m.median.kind == 2 ? m.median.lower : m.median.upper;
-        writeEstimate(output, EstimateColumns[e], r, decimals, c.mean, m.standardDeviation,
-                      c.lower, c.upper, m.median.lower, upperEnd);
+        writeEstimate(output, EstimateColumns[e], r, decimals, c.mean, m.standardDeviation, c.lower,
+                      c.upper, m.median.lower, upperEnd);
         medianKind = m.median.kind;
     }
     row = writeUnitLines(output, r + 5, unit, options.confidenceIndex);
-    static const char *const medianNotes[3] = {MedianIntervalNote, MedianOpenNote,
-                                               MedianExactNote};
+    static const char *const medianNotes[3] = {MedianIntervalNote, MedianOpenNote, MedianExactNote};
     AddOutputText(output, 2, row++, medianNotes[std::clamp(medianKind, 0, 2)]);
     if (result.collected <= 30)
         AddOutputText(output, 2, row, SmallSampleNote);

@@ -36,8 +36,8 @@ std::string intervalText(const WtpStatistics &s, int decimals)
     return "(" + FormatNumber(lower, -1) + ", " + FormatNumber(upper, -1) + ")";
 }
 
-void writeColumn(const CBXRCalc &calc, CBXROutput &output, const Column &c,
-                 const WtpStatistics &s, WtpStatisticsStatus status, int decimals)
+void writeColumn(const CBXRCalc &calc, CBXROutput &output, const Column &c, const WtpStatistics &s,
+                 WtpStatisticsStatus status, int decimals)
 {
     const bool spread = status == WtpStatisticsOk;
     AddOutputInt(output, c.countColumn, 6, calc.GetRecordCount());
@@ -87,7 +87,8 @@ void writeFrame(const CBXRCalc &calc, CBXROutput &output)
     AddOutputText(output, 2, 17, "中央値");
     output.AddBorder(18, 2, 8, 1);
     const CPersonalAttribute *answer = calc.GetWtpAnswerAttribute(1);
-    AddOutputText(output, 2, 19, "単位：" + (answer != nullptr ? answer->GetUnit() : std::string()));
+    AddOutputText(output, 2, 19,
+                  "単位：" + (answer != nullptr ? answer->GetUnit() : std::string()));
 }
 
 } // namespace
@@ -134,9 +135,8 @@ int RunWtpFreeCard(CBXRCalc &calc, CBXROutput &output, int mode, double *out)
     WtpFreeCardSettings settings(&calc, mode);
     RunnerSteps steps;
     steps.title = "支払意思額推定-自由回答式・支払カード式";
-    steps.preset = [&calc, &output, out] {
-        return EstimateWtpFreeCard(calc, output, 1, 0, 0, out);
-    };
+    steps.preset
+        = [&calc, &output, out] { return EstimateWtpFreeCard(calc, output, 1, 0, 0, out); };
     steps.dialogWhenPresetFails = false;
     const RunnerOutcome outcome
         = RunAnalysis(calc, output, mode, WtpFreeCardSettings::TemplateId, settings, steps);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 // Names around the output workbook files. Texts are code page 932.
 
@@ -12,3 +14,11 @@ std::string SheetListTitle(const std::string &sheetName);
 // The name the save dialog offers: the title (no folder, no extension) of the output file's path
 // when there is one, else that of the data set's file path when there is one, else "無題".
 std::string DefaultOutputFileTitle(const std::string &outputPath, const std::string &dataSetPath);
+
+// The name of a new result's sheet: the title itself when no name in `taken` equals it, else the
+// title followed by "$1$", "$2$", ... (the first that equals none). `equal` decides equality of two
+// names (the output view passes the user locale's collation); null compares byte for byte.
+std::string
+UniqueSheetTitle(const std::string &title, const std::vector<std::string> &taken,
+                 const std::function<bool(const std::string &, const std::string &)> &equal
+                 = nullptr);

@@ -52,6 +52,8 @@ public:
     virtual void activeCellShown() {}
     // Sheets added, removed, renamed, the current sheet changed, the book cleared or read.
     virtual void bookChanged() {}
+    // A display property of the control (setControlProperty) took a new value.
+    virtual void propertyChanged(int id) { (void)id; }
 };
 
 // The operations of the spreadsheet control that the output workbook, the data-set export and the

@@ -82,14 +82,38 @@ CellRange WorkbookControl::resolve(const CellRange &range) const
 void WorkbookControl::changed(int sheet, const CellRange &range)
 {
     m_modified = true;
-    for (SpreadsheetObserver *o : m_observers)
-        o->cellsChanged(sheet, range);
+    notifyChange([&](SpreadsheetObserver &o) { o.cellsChanged(sheet, range); });
 }
 
 void WorkbookControl::bookChanged()
 {
+    notifyChange([&](SpreadsheetObserver &o) { o.bookChanged(); });
+}
+
+void WorkbookControl::notifyChange(const std::function<void(SpreadsheetObserver &)> &notify)
+{
+    if (m_batchDepth > 0)
+        return;
     for (SpreadsheetObserver *o : m_observers)
-        o->bookChanged();
+        notify(*o);
+}
+
+void WorkbookControl::beginBatch()
+{
+    ++m_batchDepth;
+}
+
+void WorkbookControl::endBatch()
+{
+    if (m_batchDepth <= 0)
+        return;
+    if (--m_batchDepth > 0)
+        return;
+    bookChanged();
+    if (m_showPending) {
+        m_showPending = false;
+        showActiveCell();
+    }
 }
 
 void WorkbookControl::resetViews()
@@ -107,8 +131,7 @@ void WorkbookControl::SelectCells(int row1, int col1, int row2, int col2)
     view().selection.assign(1, r);
     view().activeRow = r.row1;
     view().activeCol = r.col1;
-    for (SpreadsheetObserver *o : m_observers)
-        o->selectionChanged();
+    notifyChange([&](SpreadsheetObserver &o) { o.selectionChanged(); });
     if (moved) {
         for (SpreadsheetObserver *o : m_observers)
             o->activeCellChanged();
@@ -123,8 +146,13 @@ void WorkbookControl::ActivateCell(int row, int col)
 void WorkbookControl::addSelection(int row1, int col1, int row2, int col2)
 {
     view().selection.push_back(resolve(CellRange{row1, col1, row2, col2}));
-    for (SpreadsheetObserver *o : m_observers)
-        o->selectionChanged();
+    notifyChange([&](SpreadsheetObserver &o) { o.selectionChanged(); });
+}
+
+void WorkbookControl::extendSelection(int anchorRow, int anchorCol, int row, int col)
+{
+    view().selection.back() = resolve(CellRange{anchorRow, anchorCol, row, col});
+    notifyChange([&](SpreadsheetObserver &o) { o.selectionChanged(); });
 }
 
 int WorkbookControl::selectionCount() const
@@ -158,6 +186,11 @@ void WorkbookControl::setActiveCell(int row, int col)
 
 void WorkbookControl::showActiveCell()
 {
+    // Scrolling waits for the batch's reset of the views.
+    if (m_batchDepth > 0) {
+        m_showPending = true;
+        return;
+    }
     for (SpreadsheetObserver *o : m_observers)
         o->activeCellShown();
 }
@@ -255,8 +288,7 @@ void WorkbookControl::SetColumnWidths(int firstCol, int lastCol, int width, int 
     for (int c = c1; c <= c2; ++c)
         s.setColumnWidth(c, width);
     m_modified = true;
-    for (SpreadsheetObserver *o : m_observers)
-        o->columnsChanged(m_current);
+    notifyChange([&](SpreadsheetObserver &o) { o.columnsChanged(m_current); });
 }
 
 void WorkbookControl::SetSelectionFontSize(int points)
@@ -424,8 +456,7 @@ std::string WorkbookControl::columnHeading(int col) const
 void WorkbookControl::setColumnHeading(int col, const std::string &text)
 {
     current().setColumnHeading(col, text);
-    for (SpreadsheetObserver *o : m_observers)
-        o->columnsChanged(m_current);
+    notifyChange([&](SpreadsheetObserver &o) { o.columnsChanged(m_current); });
 }
 
 int WorkbookControl::LastUsedRow() const
@@ -451,8 +482,8 @@ void WorkbookControl::deleteRange(int row1, int col1, int row2, int col2, int ki
     if (wholeRows && kind == 2) {
         s.removeRows(r.row1, r.row2 - r.row1 + 1);
         m_modified = true;
-        for (SpreadsheetObserver *o : m_observers)
-            o->rowsRemoved(m_current, r.row1, r.row2 - r.row1 + 1);
+        notifyChange(
+            [&](SpreadsheetObserver &o) { o.rowsRemoved(m_current, r.row1, r.row2 - r.row1 + 1); });
         return;
     }
     for (int row = r.row1; row <= std::min(r.row2, s.rowCount()); ++row) {
@@ -478,22 +509,19 @@ void WorkbookControl::insertRange(int row1, int col1, int row2, int col2, int ki
     if (s.rowCount() > s.maxRow)
         s.removeRows(s.maxRow + 1, s.rowCount() - s.maxRow);
     m_modified = true;
-    for (SpreadsheetObserver *o : m_observers)
-        o->rowsInserted(m_current, r.row1, count);
+    notifyChange([&](SpreadsheetObserver &o) { o.rowsInserted(m_current, r.row1, count); });
 }
 
 void WorkbookControl::setCellMarkColour(std::int32_t colour)
 {
     m_markColour = colour;
-    for (SpreadsheetObserver *o : m_observers)
-        o->selectionChanged();
+    notifyChange([&](SpreadsheetObserver &o) { o.selectionChanged(); });
 }
 
 void WorkbookControl::setCellMarkShown(bool shown)
 {
     m_markShown = shown;
-    for (SpreadsheetObserver *o : m_observers)
-        o->selectionChanged();
+    notifyChange([&](SpreadsheetObserver &o) { o.selectionChanged(); });
 }
 
 // Sheets ----------------------------------------------------------------------------------------
@@ -647,7 +675,11 @@ void WorkbookControl::SetBookModified(bool modified)
 
 void WorkbookControl::setControlProperty(int id, int value)
 {
+    auto it = m_properties.find(id);
+    if (it != m_properties.end() && it->second == value)
+        return;
     m_properties[id] = value;
+    notifyChange([&](SpreadsheetObserver &o) { o.propertyChanged(id); });
 }
 
 int WorkbookControl::controlProperty(int id) const

@@ -32,6 +32,15 @@ public:
     void setPrintHandler(std::function<void(int)> print, std::function<void()> pageSetup);
 
     const Workbook &book() const { return m_book; }
+
+    // Batch of changes: between beginBatch and the matching endBatch (batches nest) the change
+    // notifications are held back; the outermost endBatch sends one bookChanged, then a scroll
+    // to the active cell when one was asked for meanwhile. The events of the control
+    // (active cell, in-cell edit, cell information) still go out at once. An endBatch without
+    // a beginBatch does nothing. WorkbookBatch is the guard.
+    void beginBatch();
+    void endBatch();
+    bool inBatch() const { return m_batchDepth > 0; }
     const Sheet &sheet(int sheet) const; // 1-based; the current sheet when out of range
 
     // In-cell editing, driven by the widget. beginCellEdit starts an edit of the active cell with
@@ -42,6 +51,9 @@ public:
     bool isEditing() const { return m_editing; }
     const std::string &editText() const { return m_editText; }
     void endCellEdit(bool commit);
+    // A drag or Shift move of the widget: the last selection range becomes the rectangle between
+    // the anchor and (row, col), clamped to the sheet; the active cell stays.
+    void extendSelection(int anchorRow, int anchorCol, int row, int col);
     // The user asked for a cell's information (event 12).
     void requestCellInfo(int row, int col);
 
@@ -133,6 +145,8 @@ private:
         bool positional = false);
     void changed(int sheet, const CellRange &range);
     void bookChanged();
+    // Sends a change notification to every observer, or holds it back inside a batch.
+    void notifyChange(const std::function<void(SpreadsheetObserver &)> &notify);
     void setText(int sheet, int row, int col, const std::string &text);
     std::string displayText(const Sheet &sheet, int row, int col) const;
     void resetViews();
@@ -153,4 +167,23 @@ private:
     bool m_ownClipboardSet = false;
     std::function<void(int)> m_print;
     std::function<void()> m_pageSetup;
+    int m_batchDepth = 0;
+    bool m_showPending = false;
+};
+
+// Holds a batch of the control open for its lifetime.
+class WorkbookBatch
+{
+public:
+    explicit WorkbookBatch(WorkbookControl &control)
+        : m_control(control)
+    {
+        control.beginBatch();
+    }
+    ~WorkbookBatch() { m_control.endBatch(); }
+    WorkbookBatch(const WorkbookBatch &) = delete;
+    WorkbookBatch &operator=(const WorkbookBatch &) = delete;
+
+private:
+    WorkbookControl &m_control;
 };

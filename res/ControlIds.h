@@ -10,9 +10,10 @@
 // res/ControlTable.inc includes every group, for code that walks all templates (the template
 // checks of the tests).
 
-#define BXR_DECLARE_CONTROL(dialog, name, id)                                                    \
-    namespace Idc##dialog {                                                                      \
-    constexpr int name = id;                                                                     \
+#define BXR_DECLARE_CONTROL(dialog, name, id)                                                      \
+    namespace Idc##dialog                                                                          \
+    {                                                                                              \
+        constexpr int name = id;                                                                   \
     }
 
 // The ids every template may carry.

@@ -32,13 +32,18 @@ constexpr unsigned IddSetInitialValueLogit = 1285;
 constexpr unsigned IddSetInitialValueTobit = 1289;
 constexpr unsigned IddSetInitialValueWeibull = 1292;
 
-// Result-report, basic-data and report dialogs.
-constexpr unsigned IddSelectExcept = 140;
-constexpr unsigned IddReferCodes = 141;
+// Basic statistics: the basic-data confirmation and the dialogs of means, correlation,
+// frequency and cross table.
 constexpr unsigned IddFundamentalConfirm = 142;
-constexpr unsigned IddAutoExecute = 144;
 constexpr unsigned IddAveSelectAttribute = 1004;
 constexpr unsigned IddCalcCorrelation = 1172;
+constexpr unsigned IddMakeFrequency = 1267;
+constexpr unsigned IddDoCrossTabulation = 1295;
+
+// Result-report, exclusion, division, population, comparison dialogs.
+constexpr unsigned IddSelectExcept = 140;
+constexpr unsigned IddReferCodes = 141;
+constexpr unsigned IddAutoExecute = 144;
 constexpr unsigned IddSetDivisionCode = 1175;
 constexpr unsigned IddSetDivisionValue = 1177;
 constexpr unsigned IddPopRevise = 1228;
@@ -48,11 +53,9 @@ constexpr unsigned IddCompareDataset = 1242;
 constexpr unsigned IddCompareLikelihood = 1244;
 constexpr unsigned IddCompareWtpTurnbull = 1246;
 constexpr unsigned IddChi2Test = 1265;
-constexpr unsigned IddMakeFrequency = 1267;
 constexpr unsigned IddShtDivision = 1287;
-constexpr unsigned IddDoCrossTabulation = 1295;
 
-// Output view, graph window, printing.
+// Graph window and printing (the output view's ids are in res/OutputViewIds.h).
 constexpr unsigned IddOutputView = 143;
 constexpr unsigned IddGraphView = 147;
 constexpr unsigned IddGraphPrint = 148;

@@ -10,6 +10,7 @@ packages=(
     fonts-ipafont-gothic fonts-ipafont-mincho
     xvfb xauth x11-utils imagemagick
     python3 python3-xlrd
+    poppler-utils
     locales
     libreoffice-calc-nogui
     afl++

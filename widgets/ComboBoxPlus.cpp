@@ -25,7 +25,11 @@ void CComboBoxPlus::LimitText(int maximum)
 
 void CComboBoxPlus::attach()
 {
+    // The edit line comes and goes with the editable property.
     QLineEdit *edit = lineEdit();
+    if (edit != m_attached)
+        m_input.reset();
+    m_attached = edit;
     if (edit == nullptr)
         return;
     if (m_input == nullptr) {
@@ -59,10 +63,11 @@ void CComboBoxPlus::showEvent(QShowEvent *event)
 
 bool CComboBoxPlus::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == lineEdit() && watched != m_attached)
+        attach();
     if (m_input != nullptr && watched == lineEdit()) {
         // Keys normally reach the combo box, which hands them on past this filter.
-        if (event->type() == QEvent::KeyPress
-            && m_input->keyPress(static_cast<QKeyEvent *>(event)))
+        if (event->type() == QEvent::KeyPress && m_input->keyPress(static_cast<QKeyEvent *>(event)))
             return true;
         if (event->type() == QEvent::InputMethod
             && m_input->inputMethod(static_cast<QInputMethodEvent *>(event)))

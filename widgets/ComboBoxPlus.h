@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
 
 #include <memory>
 
@@ -33,5 +35,6 @@ private:
     void attach();
 
     std::unique_ptr<LineInput> m_input;
+    QPointer<QLineEdit> m_attached;
     int m_limit = 32767;
 };

@@ -39,6 +39,8 @@ CConditionEdit::CConditionEdit(QWidget *parent)
 {
     FocusVeto::ensureInstalled();
     LimitText(m_cond.maxLength);
+    // A refusal was about the text as it stood; once it changes, clicks act again.
+    connect(this, &QLineEdit::textChanged, this, [this] { FocusVeto::clearRefusal(this); });
 }
 
 void CConditionEdit::apply()
@@ -289,8 +291,8 @@ void CConditionEdit::focusOutEvent(QFocusEvent *event)
     QWidget *gainer = QApplication::focusWidget();
     const Qt::FocusReason reason = event->reason();
     const bool checked = !g_reentry && gainer != nullptr && gainer->window() == window()
-                         && reason != Qt::PopupFocusReason
-                         && reason != Qt::ActiveWindowFocusReason && IsCheckedTarget(gainer);
+                         && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
+                         && IsCheckedTarget(gainer);
     if (!checked || CheckLeave(ControlOf(gainer)))
         emit focusLeft();
 }

@@ -24,12 +24,12 @@ class CConditionEdit : public CCustomEdit, public FocusGuard
 public:
     // TRUE swallows the key. `virtualKey` is the Win32 code (VirtualKeys.h); Tab and Enter come
     // here before the dialog's focus chain and default button.
-    using KeyHandler =
-        std::function<bool(CConditionEdit &edit, int virtualKey, Qt::KeyboardModifiers modifiers)>;
+    using KeyHandler = std::function<bool(CConditionEdit &edit, int virtualKey,
+                                          Qt::KeyboardModifiers modifiers)>;
     // The owner's extra check when the focus leaves for `gainer` (the control gaining the
     // focus, or null); false refuses and `message` is reported.
-    using ValidateHandler =
-        std::function<bool(CConditionEdit &edit, QWidget *gainer, std::string &message)>;
+    using ValidateHandler
+        = std::function<bool(CConditionEdit &edit, QWidget *gainer, std::string &message)>;
     // Where messages go; an empty text clears the message.
     using ErrorHandler = std::function<void(CConditionEdit &edit, const std::string &message)>;
 

@@ -43,8 +43,8 @@ void DDX_Text(CDataExchange &dx, int id, int &value)
             value = box->GetInt();
         } else {
             const std::int64_t v = ReadInt64Text(GetWindowTextString(w));
-            value = static_cast<int>(std::clamp<std::int64_t>(
-                v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            value = static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                              std::numeric_limits<int>::max()));
         }
     } else if (box != nullptr) {
         box->SetInt(value);

@@ -10,7 +10,10 @@ class CDialogEx;
 class CDataExchange
 {
 public:
-    CDataExchange(CDialogEx &dialog, bool saving) : m_dialog(dialog), m_bSaveAndValidate(saving) {}
+    CDataExchange(CDialogEx &dialog, bool saving)
+        : m_dialog(dialog)
+        , m_bSaveAndValidate(saving)
+    {}
 
     CDialogEx &dialog() const { return m_dialog; }
     bool saving() const { return m_bSaveAndValidate; }

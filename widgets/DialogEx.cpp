@@ -162,10 +162,10 @@ void CDialogEx::runCancel()
 void CDialogEx::RefreshControls()
 {
     m_indexed = false;
-    GetDlgItem(0);
+    ensureIndexed();
 }
 
-QWidget *CDialogEx::GetDlgItem(int id) const
+void CDialogEx::ensureIndexed() const
 {
     if (!m_indexed) {
         m_controls.clear();
@@ -182,6 +182,11 @@ QWidget *CDialogEx::GetDlgItem(int id) const
         }
         m_indexed = true;
     }
+}
+
+QWidget *CDialogEx::GetDlgItem(int id) const
+{
+    ensureIndexed();
     for (const auto &[controlId, widget] : m_controls) {
         if (controlId == id)
             return widget;
@@ -191,7 +196,7 @@ QWidget *CDialogEx::GetDlgItem(int id) const
 
 std::vector<int> CDialogEx::GetControlIds() const
 {
-    GetDlgItem(0);
+    ensureIndexed();
     std::vector<int> ids;
     for (const auto &entry : m_controls)
         ids.push_back(entry.first);
@@ -231,53 +236,66 @@ void CDialogEx::wire(QWidget *w, int id)
 {
     auto notify = [this, id](Notify code) { SendNotify(id, code); };
     if (auto *box = qobject_cast<CConditionEdit *>(w)) {
-        m_connections.push_back(connect(box, &QLineEdit::textChanged, this, [notify] { notify(Notify::EditChange); }));
-        m_connections.push_back(connect(box, &CConditionEdit::focusLeft, this, [notify] { notify(Notify::EditKillFocus); }));
+        m_connections.push_back(
+            connect(box, &QLineEdit::textChanged, this, [notify] { notify(Notify::EditChange); }));
+        m_connections.push_back(connect(box, &CConditionEdit::focusLeft, this,
+                                        [notify] { notify(Notify::EditKillFocus); }));
         m_connections.push_back(connect(box, &CConditionEdit::focusEntered, this,
-                [notify] { notify(Notify::EditSetFocus); }));
+                                        [notify] { notify(Notify::EditSetFocus); }));
     } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-        m_connections.push_back(connect(edit, &QLineEdit::textChanged, this, [notify] { notify(Notify::EditChange); }));
+        m_connections.push_back(
+            connect(edit, &QLineEdit::textChanged, this, [notify] { notify(Notify::EditChange); }));
     } else if (auto *plain = qobject_cast<QPlainTextEdit *>(w)) {
-        m_connections.push_back(connect(plain, &QPlainTextEdit::textChanged, this, [notify] { notify(Notify::EditChange); }));
+        m_connections.push_back(connect(plain, &QPlainTextEdit::textChanged, this,
+                                        [notify] { notify(Notify::EditChange); }));
     } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-        m_connections.push_back(connect(button, &QAbstractButton::clicked, this, [notify] { notify(Notify::Clicked); }));
+        m_connections.push_back(connect(button, &QAbstractButton::clicked, this,
+                                        [notify] { notify(Notify::Clicked); }));
     } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-        m_connections.push_back(connect(combo, &QComboBox::activated, this, [notify] { notify(Notify::SelChange); }));
+        m_connections.push_back(
+            connect(combo, &QComboBox::activated, this, [notify] { notify(Notify::SelChange); }));
         if (combo->lineEdit() != nullptr)
             m_connections.push_back(connect(combo->lineEdit(), &QLineEdit::textEdited, this,
-                    [notify] { notify(Notify::EditChange); }));
+                                            [notify] { notify(Notify::EditChange); }));
     } else if (auto *list = qobject_cast<QListWidget *>(w)) {
-        m_connections.push_back(connect(list, &QListWidget::itemSelectionChanged, this, [this, notify] {
-            if (m_programChange == 0)
-                notify(Notify::SelChange);
-        }));
-        m_connections.push_back(connect(list, &QListWidget::itemDoubleClicked, this, [this, list, notify](QListWidgetItem *item) {
-            m_notifyRow = list->row(item);
-            notify(Notify::DoubleClicked);
-        }));
+        m_connections.push_back(
+            connect(list, &QListWidget::itemSelectionChanged, this, [this, notify] {
+                if (m_programChange == 0)
+                    notify(Notify::SelChange);
+            }));
+        m_connections.push_back(connect(list, &QListWidget::itemDoubleClicked, this,
+                                        [this, list, notify](QListWidgetItem *item) {
+                                            m_notifyRow = list->row(item);
+                                            notify(Notify::DoubleClicked);
+                                        }));
     } else if (auto *view = qobject_cast<CListCtrl *>(w)) {
-        m_connections.push_back(connect(view, &CListCtrl::listItemChanged, this, [this, notify](int row) {
-            m_notifyRow = row;
-            notify(Notify::ItemChanged);
-        }));
-        m_connections.push_back(connect(view, &CListCtrl::clicked, this, [this, notify](int row, int) {
-            m_notifyRow = row;
-            notify(Notify::Clicked);
-        }));
-        m_connections.push_back(connect(view, &CListCtrl::doubleClicked, this, [this, notify](int row, int) {
-            m_notifyRow = row;
-            notify(Notify::DoubleClicked);
-        }));
+        m_connections.push_back(
+            connect(view, &CListCtrl::listItemChanged, this, [this, notify](int row) {
+                m_notifyRow = row;
+                notify(Notify::ItemChanged);
+            }));
+        m_connections.push_back(
+            connect(view, &CListCtrl::clicked, this, [this, notify](int row, int) {
+                m_notifyRow = row;
+                notify(Notify::Clicked);
+            }));
+        m_connections.push_back(
+            connect(view, &CListCtrl::doubleClicked, this, [this, notify](int row, int) {
+                m_notifyRow = row;
+                notify(Notify::DoubleClicked);
+            }));
     } else if (auto *spin = qobject_cast<CSpinButtonCtrl *>(w)) {
-        m_connections.push_back(connect(spin, &CSpinButtonCtrl::thumbPosition, this, [this, notify](int position) {
-            m_notifyPosition = position;
-            notify(Notify::ThumbPosition);
-        }));
-        m_connections.push_back(connect(spin, &CSpinButtonCtrl::deltaPos, this, [this, notify](int position, int delta) {
-            m_notifyPosition = position;
-            m_notifyDelta = delta;
-            notify(Notify::DeltaPos);
-        }));
+        m_connections.push_back(
+            connect(spin, &CSpinButtonCtrl::thumbPosition, this, [this, notify](int position) {
+                m_notifyPosition = position;
+                notify(Notify::ThumbPosition);
+            }));
+        m_connections.push_back(connect(spin, &CSpinButtonCtrl::deltaPos, this,
+                                        [this, notify](int position, int delta) {
+                                            m_notifyPosition = position;
+                                            m_notifyDelta = delta;
+                                            notify(Notify::DeltaPos);
+                                        }));
     } else {
         QTabBar *bar = qobject_cast<QTabBar *>(w);
         if (auto *tabs = qobject_cast<QTabWidget *>(w))
@@ -287,10 +305,11 @@ void CDialogEx::wire(QWidget *w, int id)
                 if (m_programChange == 0)
                     notify(Notify::SelChange);
             }));
-            m_connections.push_back(connect(bar, &QTabBar::tabBarClicked, this, [bar, notify](int index) {
-                if (index >= 0 && index != bar->currentIndex())
-                    notify(Notify::SelChanging);
-            }));
+            m_connections.push_back(
+                connect(bar, &QTabBar::tabBarClicked, this, [bar, notify](int index) {
+                    if (index >= 0 && index != bar->currentIndex())
+                        notify(Notify::SelChanging);
+                }));
         }
     }
 }
@@ -386,7 +405,8 @@ void CDialogEx::keyPressEvent(QKeyEvent *event)
         event->accept();
         OnHelpInfo(ControlOf(QApplication::focusWidget()), event->modifiers());
         return;
-    default: break;
+    default:
+        break;
     }
     QDialog::keyPressEvent(event);
 }

@@ -44,8 +44,7 @@ enum class Notify {
 };
 
 // One entry of a dialog class's notification table.
-template <class Dialog>
-struct NotifyEntry
+template <class Dialog> struct NotifyEntry
 {
     int id;
     Notify code;
@@ -124,11 +123,7 @@ public:
     // The control with the id (the first in template order; controls inside a list or grid,
     // such as a grid's editor, are not the dialog's), or null.
     QWidget *GetDlgItem(int id) const;
-    template <class T>
-    T *Item(int id) const
-    {
-        return qobject_cast<T *>(GetDlgItem(id));
-    }
+    template <class T> T *Item(int id) const { return qobject_cast<T *>(GetDlgItem(id)); }
     // Reads the controls anew (for a dialog that adds controls after its start).
     void RefreshControls();
     // Ids of the template's controls in template order (depth first, as the template lists them).
@@ -213,7 +208,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class ProgramChange;
+    class ProgramChange;
+    void ensureIndexed() const;
     void prepare();
     void wire(QWidget *control, int id);
     void runOk();

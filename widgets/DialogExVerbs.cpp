@@ -19,10 +19,14 @@
 #include <QTabWidget>
 
 // Marks the dialog's own list and tab changes, which Win32 does not notify.
-class ProgramChange
+class CDialogEx::ProgramChange
 {
 public:
-    explicit ProgramChange(CDialogEx &dialog) : m_dialog(dialog) { ++m_dialog.m_programChange; }
+    explicit ProgramChange(CDialogEx &dialog)
+        : m_dialog(dialog)
+    {
+        ++m_dialog.m_programChange;
+    }
     ~ProgramChange() { --m_dialog.m_programChange; }
     ProgramChange(const ProgramChange &) = delete;
     ProgramChange &operator=(const ProgramChange &) = delete;
@@ -102,7 +106,7 @@ int CDialogEx::IsDlgButtonChecked(int id) const
 
 void CDialogEx::CheckRadioButton(int firstId, int lastId, int checkId)
 {
-    GetDlgItem(0);
+    ensureIndexed();
     for (const auto &[id, w] : m_controls) {
         if (id >= firstId && id <= lastId && id != checkId && qobject_cast<QAbstractButton *>(w))
             CheckDlgButton(id, 0);
@@ -113,7 +117,7 @@ void CDialogEx::CheckRadioButton(int firstId, int lastId, int checkId)
 
 int CDialogEx::GetCheckedRadioButton(int firstId, int lastId) const
 {
-    GetDlgItem(0);
+    ensureIndexed();
     for (const auto &[id, w] : m_controls) {
         auto *button = qobject_cast<const QAbstractButton *>(w);
         if (id >= firstId && id <= lastId && button != nullptr && button->isChecked())
@@ -418,5 +422,6 @@ void CDialogEx::SetStatusLine(int id, const std::string &text, bool beep)
 
 std::function<void(CConditionEdit &, const std::string &)> CDialogEx::StatusLineReporter(int id)
 {
-    return [this, id](CConditionEdit &, const std::string &text) { SetStatusLine(id, text, false); };
+    return
+        [this, id](CConditionEdit &, const std::string &text) { SetStatusLine(id, text, false); };
 }

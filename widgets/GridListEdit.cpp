@@ -162,8 +162,10 @@ bool CGridListEdit::HandleKey(int virtualKey, Qt::KeyboardModifiers modifiers)
     case VK_HOME:
     case VK_END:
     case VK_UP:
-    case VK_DOWN: break;
-    default: return false;
+    case VK_DOWN:
+        break;
+    default:
+        return false;
     }
     int row = m_row;
     int column = m_column;
@@ -174,12 +176,23 @@ bool CGridListEdit::HandleKey(int virtualKey, Qt::KeyboardModifiers modifiers)
         if (!(shift ? PreviousCell(row, column) : NextCell(row, column)))
             return false;
         break;
-    case VK_RETURN: NextCellOrFirst(row, column); break;
-    case VK_HOME: ctrl ? FirstRow(row, column) : FirstColumn(row, column); break;
-    case VK_END: ctrl ? LastRow(row, column) : LastColumn(row, column); break;
-    case VK_UP: PreviousRow(row, column); break;
-    case VK_DOWN: NextRow(row, column); break;
-    default: break;
+    case VK_RETURN:
+        NextCellOrFirst(row, column);
+        break;
+    case VK_HOME:
+        ctrl ? FirstRow(row, column) : FirstColumn(row, column);
+        break;
+    case VK_END:
+        ctrl ? LastRow(row, column) : LastColumn(row, column);
+        break;
+    case VK_UP:
+        PreviousRow(row, column);
+        break;
+    case VK_DOWN:
+        NextRow(row, column);
+        break;
+    default:
+        break;
     }
     BeginEdit(row, column);
     return true;
@@ -271,9 +284,9 @@ bool CGridListEdit::event(QEvent *e)
     if (e->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(e);
         if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-            && HandleKey(VK_TAB, key->modifiers() | (key->key() == Qt::Key_Backtab
-                                                         ? Qt::ShiftModifier
-                                                         : Qt::NoModifier))) {
+            && HandleKey(VK_TAB, key->modifiers()
+                                     | (key->key() == Qt::Key_Backtab ? Qt::ShiftModifier
+                                                                      : Qt::NoModifier))) {
             key->accept();
             return true;
         }

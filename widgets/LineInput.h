@@ -26,7 +26,9 @@ public:
     // byte, or lead << 8 | trail). Both code page 932.
     using CharacterRule = std::function<bool(const std::string &textAfter, unsigned character)>;
 
-    explicit LineInput(QLineEdit *edit) : m_edit(edit) {}
+    explicit LineInput(QLineEdit *edit)
+        : m_edit(edit)
+    {}
 
     void setLimit(int bytes) { m_limit = bytes; }
     int limit() const { return m_limit; }

@@ -14,9 +14,12 @@ namespace {
 Qt::Alignment alignmentOf(int format)
 {
     switch (format) {
-    case LVCFMT_RIGHT: return Qt::AlignRight | Qt::AlignVCenter;
-    case LVCFMT_CENTER: return Qt::AlignHCenter | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    case LVCFMT_RIGHT:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case LVCFMT_CENTER:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
@@ -50,8 +53,9 @@ CListCtrl::CListCtrl(QWidget *parent)
                 if (now.isValid())
                     emit listItemChanged(now.row());
             });
-    connect(this, &QTreeWidget::itemChanged, this,
-            [this](QTreeWidgetItem *item, int) { emit listItemChanged(indexOfTopLevelItem(item)); });
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int) {
+        emit listItemChanged(indexOfTopLevelItem(item));
+    });
 }
 
 QTreeWidgetItem *CListCtrl::itemAt(int row) const
@@ -72,7 +76,8 @@ int CListCtrl::InsertColumn(int column, const std::string &title, int format, in
         head->setTextAlignment(c, Qt::Alignment(head->textAlignment(c - 1)));
         for (int r = 0; r < topLevelItemCount(); ++r) {
             topLevelItem(r)->setText(c, topLevelItem(r)->text(c - 1));
-            topLevelItem(r)->setTextAlignment(c, Qt::Alignment(topLevelItem(r)->textAlignment(c - 1)));
+            topLevelItem(r)->setTextAlignment(c,
+                                              Qt::Alignment(topLevelItem(r)->textAlignment(c - 1)));
         }
     }
     head->setText(column, toQString(title));
@@ -172,8 +177,8 @@ bool CListCtrl::SetItemState(int row, unsigned state, unsigned mask)
             selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
     if (mask & LVIS_SELECTED) {
-        const auto command = (state & LVIS_SELECTED) ? QItemSelectionModel::Select
-                                                     : QItemSelectionModel::Deselect;
+        const auto command
+            = (state & LVIS_SELECTED) ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
         if ((state & LVIS_SELECTED) && selectionMode() == QAbstractItemView::SingleSelection)
             selectionModel()->select(index, QItemSelectionModel::ClearAndSelect
                                                 | QItemSelectionModel::Rows);

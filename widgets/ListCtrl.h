@@ -28,7 +28,8 @@ public:
     explicit CListCtrl(QWidget *parent = nullptr);
 
     // Columns. `format` is LVCFMT_LEFT, LVCFMT_RIGHT or LVCFMT_CENTER; width in pixels.
-    int InsertColumn(int column, const std::string &title, int format = LVCFMT_LEFT, int width = 80);
+    int InsertColumn(int column, const std::string &title, int format = LVCFMT_LEFT,
+                     int width = 80);
     bool DeleteColumn(int column);
     int GetColumnCount() const { return columnCount(); }
     int GetColumnWidth(int column) const { return columnWidth(column); }

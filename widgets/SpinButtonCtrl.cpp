@@ -97,8 +97,8 @@ void CSpinButtonCtrl::Step(bool up)
     const int delta = up ? towardsUpper : -towardsUpper;
     if (HandleDeltaPos(position, delta))
         return;
-    const int next =
-        std::clamp(position + delta, std::min(m_lower, m_upper), std::max(m_lower, m_upper));
+    const int next
+        = std::clamp(position + delta, std::min(m_lower, m_upper), std::max(m_lower, m_upper));
     if (next == position)
         return;
     m_pos = next;

@@ -62,7 +62,8 @@ bool FocusVeto::eventFilter(QObject *watched, QEvent *event)
         if (watched->isWidgetType())
             return filterShortcut(static_cast<QWidget *>(watched));
         break;
-    default: break;
+    default:
+        break;
     }
     return false;
 }

@@ -47,7 +47,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit FocusVeto(QObject *parent) : QObject(parent) {}
+    explicit FocusVeto(QObject *parent)
+        : QObject(parent)
+    {}
     bool filterMouse(QWidget *widget, QEvent *event);
     bool filterShortcut(QWidget *widget);
 

@@ -32,7 +32,9 @@ private:
 };
 
 // File dialogs as QFileDialog (Qt's own dialog, so every desktop shows the same one). A filter
-// is shown as "description (patterns)".
+// shows exactly its description and matches its patterns. In a save dialog a name typed without
+// an extension gets the extension of the chosen filter's first pattern, or the request's default
+// extension when that pattern has none ("*.*").
 class QtFileDialogService : public FileDialogService
 {
 public:

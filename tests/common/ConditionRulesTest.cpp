@@ -58,7 +58,7 @@ TEST(ConditionRecord, NormalisationByMode)
         EXPECT_EQ(r.int64Max, 999999999999999);
         EXPECT_EQ(r.text, "");
         EXPECT_EQ(r.minLength, 0);
-        EXPECT_EQ(r.maxLength, 16);  // "-999999999999999"
+        EXPECT_EQ(r.maxLength, 16); // "-999999999999999"
     }
     {
         SCOPED_TRACE("real: decimals capped at 308, value raised to the minimum");
@@ -201,7 +201,7 @@ TEST(ConditionRules, Keystrokes)
     ConditionRecord alnum;
     alnum.mode = ConditionModeAlnum;
     ConditionRecord text;
-    const unsigned kanji = 0x8ABF;  // 漢
+    const unsigned kanji = 0x8ABF; // 漢
     const std::string decimals309 = "0." + std::string(309, '1');
 
     struct Case
@@ -227,8 +227,8 @@ TEST(ConditionRules, Keystrokes)
         {"sixteenth digit 0 is not significant", &real, "1234567890123450", '0', true, ""},
         {"1 and fifteen zeros", &real, "1000000000000000", '0', true, ""},
         {"leading zeros not significant", &real, "0.000123456789012345", '5', true, ""},
-        {"309th decimal without limit", &real, decimals309.c_str(), '1',
-         false, "小数点以下は 308 桁までです。"},
+        {"309th decimal without limit", &real, decimals309.c_str(), '1', false,
+         "小数点以下は 308 桁までです。"},
         {"'-' with a minimum of 0", &realNonNeg, "-", '-', false, ""},
         {"'-' in a real box", &real, "-", '-', true, ""},
         {"two points", &real, "1.2.", '.', false, ""},
@@ -285,8 +285,8 @@ TEST(ConditionRules, ValidationTexts)
         {"real lone minus", real2, "-", false, "実数値として有効では有りません。", "-"},
         {"real trailing zeros dropped", bounded, "2.500", true, "", "2.5"},
         {"real below", bounded, "0.25", false, "0.5 以上の数値を入力してください。", "0.25"},
-        {"real above", bounded, "1e21", false, "100000000000000000000 以下の数値を入力してください。",
-         "1e21"},
+        {"real above", bounded, "1e21", false,
+         "100000000000000000000 以下の数値を入力してください。", "1e21"},
         {"text too short", minText, "abc", false, "半角換算で 4 文字以上入力してください。", "abc"},
         {"double-byte counts two", minText, "\x8A\xBF\x8A\xBF", true, "", "\x8A\xBF\x8A\xBF"},
         {"text empty without allow empty", minText, "", false,

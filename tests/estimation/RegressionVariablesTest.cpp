@@ -44,8 +44,8 @@ TEST_F(RegressionVariablesTest, RefusesArraysWithoutSpreadAndChangesNothing)
     };
     // Three tenths: their mean is not exactly 0.1, so the deviation is a rounding remainder and
     // not 0; the values are all equal all the same.
-    const Case cases[] = {{"one value", {5.0}}, {"equal values", {3, 3, 3}},
-                          {"equal tenths", {0.1, 0.1, 0.1}}};
+    const Case cases[]
+        = {{"one value", {5.0}}, {"equal values", {3, 3, 3}}, {"equal tenths", {0.1, 0.1, 0.1}}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         CBXRCalc calc;

@@ -133,11 +133,23 @@ TEST_F(RunnerFailures, LeastSquaresFailuresShowOneBoxAndWriteNothing)
         const char *text;
     };
     const Case cases[] = {
-        {"library missing", {1, 2}, {0, 0}, true, MessageKind::Warning,
+        {"library missing",
+         {1, 2},
+         {0, 0},
+         true,
+         MessageKind::Warning,
          "BxrLeastSquares.so をロードできません。"},
-        {"status 1", {1, 4}, {0, 0}, false, MessageKind::Warning,
+        {"status 1",
+         {1, 4},
+         {0, 0},
+         false,
+         MessageKind::Warning,
          "相関関係の高い説明変数があり、推定できません。"},
-        {"constant standardised column", {1, 3}, {0, 1}, false, MessageKind::Warning,
+        {"constant standardised column",
+         {1, 3},
+         {0, 1},
+         false,
+         MessageKind::Warning,
          "「変数3」は値がすべて等しいため標準化できません。"},
     };
     for (const Case &c : cases) {
@@ -167,7 +179,8 @@ TEST_F(RunnerFailures, LeastSquaresFailuresShowOneBoxAndWriteNothing)
 TEST_F(RunnerFailures, LeastSquaresDialogRefusesMoreThan24Variables)
 {
     CBXRCalc calc;
-    fillFree(calc, sequence(30, 100.0, 10.0), std::vector<std::vector<double>>(25, sequence(30, 1, 1)));
+    fillFree(calc, sequence(30, 100.0, 10.0),
+             std::vector<std::vector<double>>(25, sequence(30, 1, 1)));
     std::vector<int> all;
     for (int a = 1; a <= 25; ++a)
         all.push_back(a);
@@ -185,7 +198,8 @@ TEST_F(RunnerFailures, LeastSquaresDialogRefusesMoreThan24Variables)
 TEST_F(RunnerFailures, CoreRefusesMoreExplanatoryVariablesThanTheMatrixHolds)
 {
     CBXRCalc calc;
-    fillFree(calc, sequence(30, 100.0, 10.0), std::vector<std::vector<double>>(25, sequence(30, 1, 1)));
+    fillFree(calc, sequence(30, 100.0, 10.0),
+             std::vector<std::vector<double>>(25, sequence(30, 1, 1)));
     // Past the dialogs: 25 explanatory arrays reach the kernel and the tobit estimation.
     ScriptedMessageService messages;
     messages.expect(MessageKind::Warning, IDOK, "選択可能な属性は24種類までです。")
@@ -217,10 +231,18 @@ TEST_F(RunnerFailures, TobitFailuresKeepTheDialogOpen)
     };
     const Case cases[] = {
         {"library missing", {1, 2}, {0, 0}, 500, true, "BxrLeastSquares.so をロードできません。"},
-        {"least-squares start collinear", {1, 4}, {0, 0}, 500, false,
+        {"least-squares start collinear",
+         {1, 4},
+         {0, 0},
+         500,
+         false,
          "相関関係の高い説明変数があり、推定できません。"},
         {"status 21", {1, 2}, {0, 0}, 1, false, "繰り返し計算の試行回数が上限に達しました"},
-        {"constant standardised column", {3, 1}, {1, 0}, 500, false,
+        {"constant standardised column",
+         {3, 1},
+         {1, 0},
+         500,
+         false,
          "「変数3」は値がすべて等しいため標準化できません。"},
     };
     for (const Case &c : cases) {
@@ -234,7 +256,9 @@ TEST_F(RunnerFailures, TobitFailuresKeepTheDialogOpen)
         ScriptedMessageService messages;
         messages.expect(MessageKind::Warning, IDOK, c.text);
         ScriptedDialogService dialogs;
-        dialogs.pressOk(TobitSettings::TemplateId, tobitChoice(c.explanatory, c.flags, c.iterationLimit))
+        dialogs
+            .pressOk(TobitSettings::TemplateId,
+                     tobitChoice(c.explanatory, c.flags, c.iterationLimit))
             .pressCancel(TobitSettings::TemplateId);
         CBXROutput output;
         RunTobit(calc, output);
@@ -245,14 +269,13 @@ TEST_F(RunnerFailures, TobitFailuresKeepTheDialogOpen)
 
 TEST_F(RunnerFailures, TurnbullFailuresShowOnePlainBoxAndKeepTheDialogOpen)
 {
-    const std::vector<double> first{500.0, 1000.0}, accepted{1000.0, 2000.0},
-        refused{250.0, 500.0};
+    const std::vector<double> first{500.0, 1000.0}, accepted{1000.0, 2000.0}, refused{250.0, 500.0};
     // Every answer accepts both bids up to the second-highest: code 11.
-    const std::vector<DoubleRecord> allAccepted{{500, 1, 1000, 1}, {1000, 1, 2000, 1},
-                                                {500, 1, 1000, 1}, {1000, 1, 2000, 2}};
+    const std::vector<DoubleRecord> allAccepted{
+        {500, 1, 1000, 1}, {1000, 1, 2000, 1}, {500, 1, 1000, 1}, {1000, 1, 2000, 2}};
     // Every answer refuses from the highest bid down: code 12.
-    const std::vector<DoubleRecord> allRefused{{500, 2, 250, 2}, {1000, 2, 500, 2},
-                                               {500, 2, 250, 2}, {500, 2, 250, 1}};
+    const std::vector<DoubleRecord> allRefused{
+        {500, 2, 250, 2}, {1000, 2, 500, 2}, {500, 2, 250, 2}, {500, 2, 250, 1}};
     std::vector<double> many = sequence(30, 100.0, 100.0);
     std::vector<double> manyUp = sequence(30, 150.0, 100.0), manyDown = sequence(30, 50.0, 100.0);
     const std::vector<DoubleRecord> some{{100, 1, 150, 2}, {200, 2, 150, 1}, {300, 1, 350, 1}};
@@ -272,10 +295,18 @@ TEST_F(RunnerFailures, TurnbullFailuresShowOnePlainBoxAndKeepTheDialogOpen)
          "提示額の種類が多すぎるため推定できません。"},
         {"no usable record", first, accepted, refused, unusable, false,
          "推定に使用できるデータが１件も存在しません。"},
-        {"progress file not written", first, accepted, refused,
-         {{500, 1, 1000, 2}, {500, 2, 250, 1}, {1000, 1, 2000, 2}, {1000, 2, 500, 2},
-          {500, 1, 1000, 1}, {1000, 2, 500, 1}},
-         true, "途中経過ファイルの作成に失敗しました"},
+        {"progress file not written",
+         first,
+         accepted,
+         refused,
+         {{500, 1, 1000, 2},
+          {500, 2, 250, 1},
+          {1000, 1, 2000, 2},
+          {1000, 2, 500, 2},
+          {500, 1, 1000, 1},
+          {1000, 2, 500, 1}},
+         true,
+         "途中経過ファイルの作成に失敗しました"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,7 +321,8 @@ TEST_F(RunnerFailures, TurnbullFailuresShowOnePlainBoxAndKeepTheDialogOpen)
         ScriptedMessageService messages;
         messages.expect(MessageKind::Plain, IDOK, c.text);
         ScriptedDialogService dialogs;
-        dialogs.pressOk(WtpTurnbullSettings::TemplateId).pressCancel(WtpTurnbullSettings::TemplateId);
+        dialogs.pressOk(WtpTurnbullSettings::TemplateId)
+            .pressCancel(WtpTurnbullSettings::TemplateId);
         CBXROutput output;
         double pair[2] = {7.0, -1.0};
         EXPECT_EQ(RunTurnbull(calc, output, 0, pair), 0);

@@ -47,9 +47,9 @@ struct Case
     unsigned templateId; // 0: no dialog
     Fill fill;
     const char *title;
-    double rel;     // tolerance of the numbers against the reference
-    int bitmaps;    // graphs the output holds
-    bool pair;      // whether the runner returns a reference pair
+    double rel;  // tolerance of the numbers against the reference
+    int bitmaps; // graphs the output holds
+    bool pair;   // whether the runner returns a reference pair
 };
 
 Fill freeCard(int exclude5, int exclude10, int confidence)
@@ -109,11 +109,11 @@ Fill tobit(bool manual)
 }
 
 const auto freeRunner = [](int mode) {
-    return [mode](CBXRCalc &c, CBXROutput &o, double *out) { return RunWtpFreeCard(c, o, mode, out); };
+    return
+        [mode](CBXRCalc &c, CBXROutput &o, double *out) { return RunWtpFreeCard(c, o, mode, out); };
 };
-const auto turnbullRunner = [](CBXRCalc &c, CBXROutput &o, double *out) {
-    return RunTurnbull(c, o, 0, out);
-};
+const auto turnbullRunner
+    = [](CBXRCalc &c, CBXROutput &o, double *out) { return RunTurnbull(c, o, 0, out); };
 const auto olsRunner = [](CBXRCalc &c, CBXROutput &o, double *) {
     CalcOls(c, o);
     return 1;
@@ -139,23 +139,23 @@ TEST_F(RunnerSheets, MatchTheGoldenSheets)
         {"free25auto", freeRunner(1), 0, {}, FreeTitle, 1e-12, 0, true},
         {"card", freeRunner(0), freeDialog, freeCard(1, 1, 1), FreeTitle, 1e-12, 0, true},
         // Pooling, median interval, 30 records.
-        {"single30", turnbullRunner, turnbullDialog, turnbull(1, 1, 1, 1), TurnbullTitle, 1e-12,
-         1, true},
+        {"single30", turnbullRunner, turnbullDialog, turnbull(1, 1, 1, 1), TurnbullTitle, 1e-12, 1,
+         true},
         // No rate falls to one half, 31 records.
-        {"single31", turnbullRunner, turnbullDialog, turnbull(1, 0, 0, 2), TurnbullTitle, 1e-12,
+        {"single31", turnbullRunner, turnbullDialog, turnbull(1, 0, 0, 2), TurnbullTitle, 1e-12, 1,
+         true},
+        {"singlehalf", turnbullRunner, turnbullDialog, turnbull(0, 1, 1, 0), TurnbullTitle, 1e-12,
          1, true},
-        {"singlehalf", turnbullRunner, turnbullDialog, turnbull(0, 1, 1, 0), TurnbullTitle,
-         1e-12, 1, true},
         // Unsorted first bids, a missing second bid, two means (the pair holds the upper).
         {"double", turnbullRunner, turnbullDialog, turnbull(1, 0, 1, 1), TurnbullTitle, 1e-6, 1,
          true},
-        {"doublehalf", turnbullRunner, turnbullDialog, turnbull(1, 1, 1, 2), TurnbullTitle, 1e-6,
-         1, true},
+        {"doublehalf", turnbullRunner, turnbullDialog, turnbull(1, 1, 1, 2), TurnbullTitle, 1e-6, 1,
+         true},
         // A standardised explained variable (the scale set is forced to 1), 99 records.
-        {"ols99", olsRunner, Ols2Settings::TemplateId, ols(1, 5.0, 1),
-         "属性との回帰-重回帰分析", 1e-9, 0, false},
-        {"ols100", olsRunner, Ols2Settings::TemplateId, ols(0, 10.0, 0),
-         "属性との回帰-重回帰分析", 1e-9, 0, false},
+        {"ols99", olsRunner, Ols2Settings::TemplateId, ols(1, 5.0, 1), "属性との回帰-重回帰分析",
+         1e-9, 0, false},
+        {"ols100", olsRunner, Ols2Settings::TemplateId, ols(0, 10.0, 0), "属性との回帰-重回帰分析",
+         1e-9, 0, false},
         {"tobitls", tobitRunner, TobitSettings::TemplateId, tobit(false),
          "属性との回帰-トビットモデル", 1e-6, 0, false},
         {"tobitmanual", tobitRunner, TobitSettings::TemplateId, tobit(true),

@@ -73,8 +73,8 @@ TEST_F(TurnbullBidList, EngineSurvivalAgreesWithSurvfit)
         int count = BuildTurnbullAnswers(calc, columns, kinds, lower, upper);
         TurnbullEngine engine;
         double ll = 0.0, aic = 0.0;
-        ASSERT_EQ(engine.TurnbullDoubleBounded(TurnbullSettings{}, bids, kinds, lower, upper,
-                                               count, ll, aic),
+        ASSERT_EQ(engine.TurnbullDoubleBounded(TurnbullSettings{}, bids, kinds, lower, upper, count,
+                                               ll, aic),
                   TurnbullOk);
         std::ifstream in(runnerFixturePath("runner_reference.txt"));
         std::string line;

@@ -282,3 +282,69 @@ TEST(OutputFileNames, TheSaveDialogOffersTheOutputThenTheDataSetThenUntitled)
 }
 
 } // namespace
+
+namespace {
+
+class NotificationCount : public SpreadsheetObserver
+{
+public:
+    int cells = 0, books = 0, selections = 0, shown = 0, active = 0, properties = 0;
+    std::vector<std::string> order;
+    void cellsChanged(int, const CellRange &) override { ++cells; }
+    void bookChanged() override
+    {
+        ++books;
+        order.push_back("book");
+    }
+    void selectionChanged() override { ++selections; }
+    void activeCellShown() override
+    {
+        ++shown;
+        order.push_back("shown");
+    }
+    void activeCellChanged() override { ++active; }
+    void propertyChanged(int) override { ++properties; }
+};
+
+} // namespace
+
+TEST(WorkbookControl, BatchOfAFullInputSheetNotifiesOnce)
+{
+    WorkbookControl book;
+    book.setMaxRow(16384);
+    book.setMaxColumn(60);
+    NotificationCount count;
+    book.addObserver(&count);
+    {
+        WorkbookBatch batch(book);
+        {
+            WorkbookBatch inner(book); // nested: only the outermost end notifies
+            for (int r = 1; r <= 16384; ++r)
+                for (int c = 1; c <= 60; ++c)
+                    book.SetCellNumber(r, c, r * 100 + c);
+        }
+        EXPECT_EQ(count.books, 0);
+        book.SelectCells(1, 1, 16384, 60);
+        book.SetSelectionFontSize(12);
+        book.setControlProperty(-504, 1);
+        book.ActivateCell(3, 4);
+        book.showActiveCell();
+        EXPECT_TRUE(book.inBatch());
+    }
+    EXPECT_FALSE(book.inBatch());
+    EXPECT_EQ(count.cells, 0);
+    EXPECT_EQ(count.selections, 0);
+    EXPECT_EQ(count.properties, 0);
+    EXPECT_EQ(count.books, 1);
+    // The user-facing events are not held back; the scroll waits for the reset of the views.
+    EXPECT_EQ(count.active, 1);
+    EXPECT_EQ(count.order, (std::vector<std::string>{"book", "shown"}));
+    EXPECT_EQ(book.CellNumber(16384, 60), 1638460);
+
+    // Outside a batch every change notifies again; a stray end does nothing.
+    book.endBatch();
+    book.SetCellText(1, 1, "a");
+    EXPECT_EQ(count.cells, 1);
+    EXPECT_EQ(count.books, 1);
+    book.removeObserver(&count);
+}

@@ -16,7 +16,9 @@ public:
         HelpRecord record;
     };
 
-    RecordingHelpService() : m_previous(installHelpService(this)) {}
+    RecordingHelpService()
+        : m_previous(installHelpService(this))
+    {}
     ~RecordingHelpService() override { installHelpService(m_previous); }
     RecordingHelpService(const RecordingHelpService &) = delete;
     RecordingHelpService &operator=(const RecordingHelpService &) = delete;

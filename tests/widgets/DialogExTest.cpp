@@ -61,11 +61,15 @@ TEST_F(DialogEx, EndingKeysAndButtons)
         int okRuns;
     };
     const Case cases[] = {
-        {"Escape", [](GalleryDialog &d) { QTest::keyClick(d.ui.id2004, Qt::Key_Escape); }, IDCANCEL, 0},
+        {"Escape", [](GalleryDialog &d) { QTest::keyClick(d.ui.id2004, Qt::Key_Escape); }, IDCANCEL,
+         0},
         {"close box", [](GalleryDialog &d) { d.close(); }, IDCANCEL, 0},
-        {"Cancel button", [](GalleryDialog &d) { QTest::mouseClick(d.ui.id2, Qt::LeftButton); }, IDCANCEL, 0},
-        {"Enter in a box", [](GalleryDialog &d) { QTest::keyClick(d.ui.id2004, Qt::Key_Return); }, IDOK, 1},
-        {"OK button", [](GalleryDialog &d) { QTest::mouseClick(d.ui.id1, Qt::LeftButton); }, IDOK, 1},
+        {"Cancel button", [](GalleryDialog &d) { QTest::mouseClick(d.ui.id2, Qt::LeftButton); },
+         IDCANCEL, 0},
+        {"Enter in a box", [](GalleryDialog &d) { QTest::keyClick(d.ui.id2004, Qt::Key_Return); },
+         IDOK, 1},
+        {"OK button", [](GalleryDialog &d) { QTest::mouseClick(d.ui.id1, Qt::LeftButton); }, IDOK,
+         1},
         {"Enter with OK disabled does nothing",
          [](GalleryDialog &d) {
              d.EnableDlgItem(IDOK, false);
@@ -199,7 +203,8 @@ TEST_F(DialogEx, VerbsById)
     EXPECT_EQ(dialog->GetFocusId(), 2004);
     // Unknown ids do nothing (and are logged).
     EXPECT_EQ(dialog->GetDlgItem(4242), nullptr);
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     EXPECT_EQ(dialog->GetDlgItemText(4242), "");
     qInstallMessageHandler(previous);
     // The grid's editor is the grid's, not the dialog's.
@@ -212,7 +217,7 @@ TEST_F(DialogEx, DataExchangeBothWays)
     EXPECT_EQ(dialog->GetDlgItemText(2003), "1.50");
     EXPECT_EQ(dialog->GetCheckedRadioButton(2011, 2013), 2012);
     EXPECT_EQ(dialog->ComboGetCurSel(2014), 1);
-    dialog->SetDlgItemText(2001, "61");  // the box keeps its range when it is read
+    dialog->SetDlgItemText(2001, "61"); // the box keeps its range when it is read
     dialog->SetDlgItemText(2004, "名前");
     dialog->CheckDlgButton(2010, 1);
     dialog->CheckRadioButton(2011, 2013, 2013);
@@ -306,11 +311,12 @@ TEST_F(DialogEx, ServiceRunsTheDialogOnACopyAndTakesItBackOnlyOnOk)
         QTest::mouseClick(d.ui.id1, Qt::LeftButton);
     };
     // Refused OK, then Cancel: the record is as it came.
-    EXPECT_EQ(runGallery(service, record, onOk, [&](GalleryDialog &d) {
-                  edit(d);
-                  EXPECT_TRUE(d.isVisible());
-                  QTest::mouseClick(d.ui.id2, Qt::LeftButton);
-              }),
+    EXPECT_EQ(runGallery(service, record, onOk,
+                         [&](GalleryDialog &d) {
+                             edit(d);
+                             EXPECT_TRUE(d.isVisible());
+                             QTest::mouseClick(d.ui.id2, Qt::LeftButton);
+                         }),
               IDCANCEL);
     EXPECT_EQ(okCalls, 1);
     EXPECT_EQ(record.count, 12);

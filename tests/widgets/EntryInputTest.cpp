@@ -47,7 +47,7 @@ protected:
 
 TEST_F(EntryInput, TextLimitCountsCodePage932BytesAndBindsOnlyTheUser)
 {
-    CConditionEdit *box = dialog->ui.id2004;  // limit 10 bytes
+    CConditionEdit *box = dialog->ui.id2004; // limit 10 bytes
     struct Case
     {
         const char *name;
@@ -58,15 +58,28 @@ TEST_F(EntryInput, TextLimitCountsCodePage932BytesAndBindsOnlyTheUser)
         {"typed", [&] { typeText(box, q("あいうえおか")); }, "あいうえお"},
         {"committed", [&] { commitText(box, q("あいうえおか")); }, "あいうえお"},
         {"pasted, cut at a character", [&] { paste(box, q("あいうえおかき")); }, "あいうえお"},
-        {"odd room: a double-byte character does not half fit", [&] {
+        {"odd room: a double-byte character does not half fit",
+         [&] {
              typeText(box, QStringLiteral("abc"));
              paste(box, q("あいうえお"));
-         }, "abcあいう"},
+         },
+         "abcあいう"},
         {"half-width katakana is one byte", [&] { typeText(box, q("ｱｲｳｴｵｶｷｸｹｺｻ")); }, "ｱｲｳｴｵｶｷｸｹｺ"},
         {"a paste takes its first line", [&] { paste(box, q("あい\nうえ")); }, "あい"},
-        {"an emoji is refused when typed", [&] { typeText(box, QString::fromUtf8("a\xF0\x9F\x98\x80" "b")); }, "ab"},
-        {"a paste holding an emoji is refused whole", [&] { paste(box, QString::fromUtf8("x\xF0\x9F\x98\x80")); }, ""},
-        {"a character code page 932 lacks is refused", [&] { commitText(box, QString::fromUtf8("\xE2\x82\xAC" "1")); }, "1"},
+        {"an emoji is refused when typed",
+         [&] {
+             typeText(box, QString::fromUtf8("a\xF0\x9F\x98\x80"
+                                             "b"));
+         },
+         "ab"},
+        {"a paste holding an emoji is refused whole",
+         [&] { paste(box, QString::fromUtf8("x\xF0\x9F\x98\x80")); }, ""},
+        {"a character code page 932 lacks is refused",
+         [&] {
+             commitText(box, QString::fromUtf8("\xE2\x82\xAC"
+                                               "1"));
+         },
+         "1"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,14 +98,14 @@ TEST_F(EntryInput, TextLimitCountsCodePage932BytesAndBindsOnlyTheUser)
     EXPECT_EQ(box->GetText(), "あいうえおかきくけ");
 
     // The limited combo box and the plain edit follow the same rules.
-    CComboBoxPlus *combo = dialog->ui.id2015;  // limit 20
+    CComboBoxPlus *combo = dialog->ui.id2015; // limit 20
     combo->setEditText(QString());
     typeText(combo, q("あいうえおかきくけこさ"));
     EXPECT_EQ(combo->currentText(), q("あいうえおかきくけこ"));
     combo->setEditText(QString());
     paste(combo->lineEdit(), q("ｱｲｳｴｵｶｷｸｹｺあいうえおか"));
     EXPECT_EQ(combo->currentText(), q("ｱｲｳｴｵｶｷｸｹｺあいうえお"));
-    CMultiLineEdit *lines = dialog->ui.id2022;  // limit 10, a line break counts 2
+    CMultiLineEdit *lines = dialog->ui.id2022; // limit 10, a line break counts 2
     typeText(lines, q("あいう"));
     QTest::keyClick(lines, Qt::Key_Return);
     typeText(lines, q("えお"));
@@ -108,7 +121,7 @@ TEST_F(EntryInput, TextLimitCountsCodePage932BytesAndBindsOnlyTheUser)
     EXPECT_EQ(lines->GetWindowText(), "a");
     lines->SetWindowText("とても長いテキストは切られない");
     EXPECT_EQ(dialog->GetDlgItemText(2022), "とても長いテキストは切られない");
-    CEditPlus *memo = dialog->ui.id2005;  // limit 20
+    CEditPlus *memo = dialog->ui.id2005; // limit 20
     typeText(memo, QString::fromUtf8("\xF0\x9F\x98\x80") + q("メモ"));
     EXPECT_EQ(memo->GetWindowText(), "メモ");
 }
@@ -117,7 +130,7 @@ TEST_F(EntryInput, KeystrokeRulesByMode)
 {
     std::vector<std::string> reported;
     CConditionEdit *count = dialog->ui.id2001;  // integer 1 .. 60
-    CConditionEdit *amount = dialog->ui.id2003;  // real, 2 decimals
+    CConditionEdit *amount = dialog->ui.id2003; // real, 2 decimals
     for (CConditionEdit *box : {count, amount})
         box->SetErrorHandler([&](CConditionEdit &, const std::string &m) {
             if (!m.empty())
@@ -140,4 +153,15 @@ TEST_F(EntryInput, KeystrokeRulesByMode)
     EXPECT_EQ(messages.beeps(), 1);
     QGuiApplication::clipboard()->setText(QStringLiteral("123"));
     EXPECT_TRUE(count->CanPaste());
+}
+
+TEST_F(EntryInput, LimitedComboSurvivesLosingAndRegainingItsEditLine)
+{
+    CComboBoxPlus *combo = dialog->ui.id2015;
+    combo->setEditable(false);
+    typeText(combo, QStringLiteral("x"));
+    combo->setEditable(true);
+    combo->setEditText(QString());
+    typeText(combo, q("あいうえおかきくけこさ"));
+    EXPECT_EQ(combo->currentText(), q("あいうえおかきくけこ"));
 }

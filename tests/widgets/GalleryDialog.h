@@ -18,14 +18,14 @@ constexpr unsigned IddGallery = 9001;
 
 struct GalleryRecord : CopyableDialogRecord<GalleryRecord>
 {
-    int count = 3;          // 2001, integer 1 .. 60
-    double amount = 1.5;    // 2003, real with 2 decimals
-    std::string name;       // 2004, text of at most 10 bytes
-    int standardize = 0;    // 2010
-    int format = 1;         // radios 2011 .. 2013
-    int level = 1;          // 2014
-    std::string method;     // 2015
-    int classes = 2;        // 2008, with the up-down 2009 (2 .. 70)
+    int count = 3;       // 2001, integer 1 .. 60
+    double amount = 1.5; // 2003, real with 2 decimals
+    std::string name;    // 2004, text of at most 10 bytes
+    int standardize = 0; // 2010
+    int format = 1;      // radios 2011 .. 2013
+    int level = 1;       // 2014
+    std::string method;  // 2015
+    int classes = 2;     // 2008, with the up-down 2009 (2 .. 70)
 };
 
 class GalleryDialog : public CDialogEx, public GalleryRecord

@@ -59,7 +59,7 @@ TEST(SpinButtons, StepTheBuddyBoxThroughItsOwnSetters)
                                                          : new CSpinButtonPlus(&form));
         CSpinButtonPlus *spin = owned.release();
         spin->SetBuddy(box);
-        spin->SetRange(0, 5);  // does nothing: the range is the box's
+        spin->SetRange(0, 5); // does nothing: the range is the box's
         c.setUp(*box);
         QSignalSpy thumb(spin, &CSpinButtonCtrl::thumbPosition);
         QSignalSpy delta(spin, &CSpinButtonCtrl::deltaPos);
@@ -73,7 +73,7 @@ TEST(SpinButtons, StepTheBuddyBoxThroughItsOwnSetters)
 
 TEST(SpinButtons, PlainUpDownWritesItsPositionIntoTheBuddy)
 {
-    GalleryDialog dialog;  // 2008 with the up-down 2009, range 2 .. 70
+    GalleryDialog dialog; // 2008 with the up-down 2009, range 2 .. 70
     dialog.OnInitDialog();
     showActive(&dialog);
     dialog.events.clear();

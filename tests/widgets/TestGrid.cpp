@@ -39,7 +39,8 @@ bool TestGrid::GetCellCondition()
 
 bool TestGrid::AcceptCellText(QWidget *gainer, std::string &message)
 {
-    log.push_back("accept " + CellCondition().text + " for " + std::to_string(GetControlId(gainer)));
+    log.push_back("accept " + CellCondition().text + " for "
+                  + std::to_string(GetControlId(gainer)));
     if (GetCurrentColumn() == 0 && CellCondition().text == "999") {
         message = "同一の提示額が有ります。";
         return false;
@@ -49,13 +50,15 @@ bool TestGrid::AcceptCellText(QWidget *gainer, std::string &message)
 
 void TestGrid::OnCellEditEnd()
 {
-    log.push_back("end " + std::to_string(GetCurrentRow()) + "," + std::to_string(GetCurrentColumn()));
+    log.push_back("end " + std::to_string(GetCurrentRow()) + ","
+                  + std::to_string(GetCurrentColumn()));
     if (GetCurrentRow() == GetDataRowCount() && !CellCondition().text.empty())
         InsertItem(GetItemCount(), std::string());
 }
 
 void TestGrid::OnEditLeave(QWidget *gainer)
 {
-    log.push_back("leave " + (gainer == nullptr ? std::string("null")
-                                                : std::to_string(GetControlId(gainer))));
+    log.push_back(
+        "leave "
+        + (gainer == nullptr ? std::string("null") : std::to_string(GetControlId(gainer))));
 }

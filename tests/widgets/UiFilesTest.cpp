@@ -160,9 +160,12 @@ TEST(UiFiles, EveryTemplateIsConsistent)
             EXPECT_TRUE(byId.emplace(id, w).second) << "id used twice";
             EXPECT_EQ(utf8(w->objectName()), "id" + std::to_string(id));
         }
+        // A dialog template names its id as "templateId", a form screen as its own "ctrlId".
         bool ok = false;
-        const unsigned templateId = top->property("templateId").toUInt(&ok);
-        EXPECT_TRUE(ok) << "the top widget carries no templateId";
+        unsigned templateId = top->property("templateId").toUInt(&ok);
+        if (!ok)
+            templateId = top->property("ctrlId").toUInt(&ok);
+        EXPECT_TRUE(ok) << "the top widget carries no template id";
         for (const Entry *e : listed[templateId]) {
             SCOPED_TRACE(e->name);
             EXPECT_EQ(byId.count(e->id), 1u) << "control missing from the template";
@@ -176,7 +179,8 @@ TEST(UiFiles, EveryTemplateIsConsistent)
             for (const QString &text : textsOf(w)) {
                 EXPECT_EQ(utf8(missingGlyphs(w, text)), "") << "in " << utf8(text);
             }
-            if (auto *label = qobject_cast<QLabel *>(w); label != nullptr && hasMnemonic(label->text())) {
+            if (auto *label = qobject_cast<QLabel *>(w);
+                label != nullptr && hasMnemonic(label->text())) {
                 EXPECT_NE(label->buddy(), nullptr) << "a mnemonic without a buddy";
             }
         }

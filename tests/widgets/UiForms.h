@@ -10,7 +10,7 @@
 // first (ApplyDialogFont), then the template's setupUi.
 struct UiForm
 {
-    const char *path;  // relative to the source folder
+    const char *path; // relative to the source folder
     std::function<std::unique_ptr<QWidget>()> create;
 };
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Golden result sheets of the statistical reports, written from the sheet layouts of the
-reports' specification and from reference numbers computed by R (reference.R).
+"""Golden result sheets of the statistical reports, written from the reports' sheet layouts
+and from reference numbers computed by R (reference.R).
 
 Independent of the program: the data sets are read from report_fixtures.txt, the counted values,
 classes and counts are worked out here from the rules (usable values, exclusion conditions,

@@ -11,11 +11,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -23,6 +27,38 @@ struct Record : DialogRecord
 {
     int value = 0;
 };
+
+} // namespace
+
+namespace {
+
+// What the open file dialog shows and does, read when it comes up; `act` then closes it.
+struct DialogSeen
+{
+    QString title;
+    QStringList shownFilters; // the texts of the filter box
+    QStringList activePatterns; // the patterns the file list applies
+    QString suffix;
+};
+
+void onDialog(DialogSeen &seen, const std::function<void(QFileDialog &)> &act)
+{
+    QTimer::singleShot(0, [&seen, act] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no file dialog";
+            return;
+        }
+        seen.title = dialog->windowTitle();
+        if (auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+            for (int i = 0; i < combo->count(); ++i)
+                seen.shownFilters << combo->itemText(i);
+        if (auto *model = dialog->findChild<QFileSystemModel *>())
+            seen.activePatterns = model->nameFilters();
+        seen.suffix = dialog->defaultSuffix();
+        act(*dialog);
+    });
+}
 
 } // namespace
 
@@ -42,31 +78,82 @@ TEST(QtServices, FileDialogTakesTheRequestsSettings)
     request.fileName = "調査";
     request.confirmOverwrite = true;
 
-    QString title;
-    QStringList filters;
-    QString suffix;
-    QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            ADD_FAILURE() << "no file dialog";
-            return;
-        }
-        title = dialog->windowTitle();
-        filters = dialog->nameFilters();
-        suffix = dialog->defaultSuffix();
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
+    DialogSeen seen;
+    onDialog(seen, [](QFileDialog &d) { QMetaObject::invokeMethod(&d, "accept"); });
     QtFileDialogService service;
     const FileDialogResult result = service.run(request);
-    EXPECT_EQ(title, toQString("データセットファイルを保存"));
-    // A text that already names its patterns is shown as it is; one without gets them added.
-    EXPECT_EQ(filters, (QStringList{toQString("BXRﾃﾞｰﾀｾｯﾄﾌｧｲﾙ(*.bxr)"),
-                                    toQString("テキスト (*.txt *.csv)"),
-                                    toQString("全てのﾌｧｲﾙ(*.*)")}));
-    EXPECT_EQ(suffix, QStringLiteral("bxr"));
+    EXPECT_EQ(seen.title, toQString("データセットファイルを保存"));
+    // Every filter shows exactly its description.
+    EXPECT_EQ(seen.shownFilters, (QStringList{toQString("BXRﾃﾞｰﾀｾｯﾄﾌｧｲﾙ(*.bxr)"),
+                                              toQString("テキスト"),
+                                              toQString("全てのﾌｧｲﾙ(*.*)")}));
+    EXPECT_EQ(seen.activePatterns, QStringList{QStringLiteral("*.bxr")});
+    EXPECT_EQ(seen.suffix, QStringLiteral("bxr"));
     EXPECT_TRUE(result.accepted);
     EXPECT_EQ(result.path, folder + "/調査.bxr");
     EXPECT_EQ(result.filterIndex, 0);
+}
+
+TEST(QtServices, FileDialogFilterMatchesEveryPatternItNames)
+{
+    IsolatedProfile dir;
+    std::string folder;
+    ASSERT_TRUE(fromFsPath(dir.home(), folder));
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Open;
+    request.title = "出力ファイルを開く";
+    request.filters = {{"BXR出力ﾌｧｲﾙ(*.bxo,*.vts)", "*.bxo;*.vts"}, {"全てのﾌｧｲﾙ(*.*)", "*.*"}};
+    request.defaultExtension = "bxo";
+    request.initialFolder = folder;
+    DialogSeen seen;
+    onDialog(seen, [](QFileDialog &d) { QMetaObject::invokeMethod(&d, "reject"); });
+    QtFileDialogService service;
+    EXPECT_FALSE(service.run(request).accepted);
+    EXPECT_EQ(seen.shownFilters, (QStringList{toQString("BXR出力ﾌｧｲﾙ(*.bxo,*.vts)"),
+                                              toQString("全てのﾌｧｲﾙ(*.*)")}));
+    EXPECT_EQ(seen.activePatterns, (QStringList{QStringLiteral("*.bxo"), QStringLiteral("*.vts")}));
+}
+
+TEST(QtServices, SaveDialogSuffixFollowsTheChosenFilter)
+{
+    IsolatedProfile dir;
+    std::string folder;
+    ASSERT_TRUE(fromFsPath(dir.home(), folder));
+    struct Case
+    {
+        const char *name;
+        int filter;
+        const char *typed;
+        const char *path;
+    };
+    const Case cases[] = {
+        {"own format", 0, "a", "/a.bxo"},
+        {"Excel", 1, "a", "/a.xls"},
+        {"all files keep the request's", 2, "a", "/a.bxo"},
+        {"a typed extension stays", 1, "b.bxo", "/b.bxo"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FileDialogRequest request;
+        request.mode = FileDialogRequest::Save;
+        request.filters = {{"BXR出力ﾌｧｲﾙ(*.bxo)", "*.bxo"},
+                           {"Excelﾌｧｲﾙ(*.xls)", "*.xls"},
+                           {"全てのﾌｧｲﾙ(*.*)", "*.*"}};
+        request.defaultExtension = "bxo";
+        request.initialFolder = folder;
+        request.fileName = "無題";
+        DialogSeen seen;
+        onDialog(seen, [&c](QFileDialog &d) {
+            d.selectNameFilter(d.nameFilters().value(c.filter));
+            d.selectFile(toQString(c.typed));
+            QMetaObject::invokeMethod(&d, "accept");
+        });
+        QtFileDialogService service;
+        const FileDialogResult result = service.run(request);
+        EXPECT_TRUE(result.accepted);
+        EXPECT_EQ(result.path, folder + c.path);
+        EXPECT_EQ(result.filterIndex, c.filter);
+    }
 }
 
 TEST(QtServices, DialogServiceRunsTheRegisteredDialog)
