@@ -56,7 +56,6 @@ constexpr unsigned IddChi2Test = 1265;
 constexpr unsigned IddShtDivision = 1287;
 
 // Graph window and printing (the output view's ids are in res/OutputViewIds.h).
-constexpr unsigned IddOutputView = 143;
 constexpr unsigned IddGraphView = 147;
 constexpr unsigned IddGraphPrint = 148;
 constexpr unsigned IddPrinting = 150;
