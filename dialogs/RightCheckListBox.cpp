@@ -206,13 +206,13 @@ void CRightCheckListBox::mousePressEvent(QMouseEvent *event)
 
 void CRightCheckListBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // On the square the second click is another press: it toggles again and selects, and the
-    // list reports no double click.
+    // Qt delivers the second press of a double click as a press of its own, which toggled the
+    // square again; the double click itself does nothing more there, and the list reports none.
     bool onCheck = false;
     const QPoint point = event->position().toPoint();
     if (event->button() == Qt::LeftButton && CheckFromPoint(point.x(), point.y(), &onCheck) >= 0
         && onCheck) {
-        mousePressEvent(event);
+        event->accept();
         return;
     }
     QListWidget::mouseDoubleClickEvent(event);

@@ -8,10 +8,10 @@
 // lists of chosen variables, where a tick means "standardise"). Each entry carries the caller's
 // item data (the dialogs' list verbs, Qt::UserRole; 0 when never set) and a check state kept
 // with the entry, so deleting an entry takes both along and an entry added anew starts
-// unchecked. Entries are one text line high. A click or double click on the check square
-// toggles it, the space bar toggles the focused entry; every click also selects as usual, and a
-// double click on the square is no double click of the list. Disabled, the list draws its texts
-// grey, RGB(128, 128, 128), and no highlight. Texts are the dialogs' (code page 932 through the
+// unchecked. Entries are one text line high. A click on the check square toggles it (a double
+// click there toggles twice and is no double click of the list), the space bar toggles the
+// focused entry; every click also selects as usual. Disabled, the list draws its texts grey,
+// RGB(128, 128, 128), and no highlight. Texts are the dialogs' (code page 932 through the
 // verbs); tabs in a text start its parts at the tab stops.
 class CRightCheckListBox : public QListWidget
 {

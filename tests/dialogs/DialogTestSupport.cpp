@@ -1,0 +1,130 @@
+#include "tests/dialogs/DialogTestSupport.h"
+
+#include "dataset/BXRCalc.h"
+#include "dataset/WtpDouble.h"
+#include "dataset/WtpSingle.h"
+#include "dialogs/EstimationDialogs.h"
+#include "platform/qt/QtText.h"
+#include "widgets/ConditionEdit.h"
+
+#include <QAbstractButton>
+#include <QTimer>
+
+void makeDataSet(CBXRCalc &calc, int type, const std::vector<std::string> &names)
+{
+    calc.NewDataSet();
+    calc.SetWtpType(type);
+    if (type == CBXRCalc::WtpSingle) {
+        static_cast<CWtpSingle &>(*calc.GetWtp()).SetBids({1000, 2000, 3000, 4000});
+        calc.RebuildWtpAnswerAttributes();
+    } else if (type == CBXRCalc::WtpDouble) {
+        static_cast<CWtpDouble &>(*calc.GetWtp())
+            .SetBids({1000, 2000, 3000, 4000}, {2000, 4000, 6000, 8000}, {500, 1000, 1500, 2000});
+        calc.RebuildWtpAnswerAttributes();
+    }
+    for (const std::string &name : names)
+        calc.InsertAttribute(calc.GetAttributeCount(), name, "", 2, 0);
+}
+
+std::vector<std::string> numberedNames(int count)
+{
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i)
+        names.push_back("変数" + std::to_string(i));
+    return names;
+}
+
+InstalledDialogs::InstalledDialogs()
+{
+    RegisterEstimationDialogs(m_service);
+    m_previous = installDialogService(&m_service);
+}
+
+InstalledDialogs::~InstalledDialogs()
+{
+    installDialogService(m_previous);
+}
+
+CDialogEx *activeDialog()
+{
+    return qobject_cast<CDialogEx *>(QApplication::activeModalWidget());
+}
+
+void onNextModal(std::function<void(CDialogEx &)> act)
+{
+    QTimer::singleShot(0, [act] {
+        CDialogEx *dialog = activeDialog();
+        ASSERT_NE(dialog, nullptr) << "no modal dialog came up";
+        act(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+void clickEntry(QListWidget *list, int row, Qt::KeyboardModifiers modifiers)
+{
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(row >= 0 && row < list->count());
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                      QPoint(rect.left() + 4, rect.center().y()));
+}
+
+void doubleClickEntry(QListWidget *list, int row)
+{
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(row >= 0 && row < list->count());
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       QPoint(rect.left() + 4, rect.center().y()));
+}
+
+void selectEntries(QListWidget *list, const std::vector<int> &rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        clickEntry(list, rows[i], i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+}
+
+void clickControl(CDialogEx &dialog, int id)
+{
+    auto *button = qobject_cast<QAbstractButton *>(dialog.GetDlgItem(id));
+    ASSERT_NE(button, nullptr) << "no button " << id;
+    ASSERT_TRUE(button->isEnabled()) << "button " << id << " is disabled";
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void typeAndLeave(CConditionEdit *edit, const QString &text)
+{
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    typeText(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+std::set<int> disabledIds(const CDialogEx &dialog)
+{
+    std::set<int> ids;
+    for (const int id : dialog.GetControlIds()) {
+        if (!dialog.IsDlgItemEnabled(id))
+            ids.insert(id);
+    }
+    return ids;
+}
+
+std::vector<std::string> listTexts(const CDialogEx &dialog, int id)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < dialog.ListGetCount(id); ++i)
+        texts.push_back(dialog.ListGetText(id, i));
+    return texts;
+}
+
+std::vector<long long> listData(const CDialogEx &dialog, int id)
+{
+    std::vector<long long> data;
+    for (int i = 0; i < dialog.ListGetCount(id); ++i)
+        data.push_back(dialog.ListGetItemData(id, i));
+    return data;
+}
