@@ -8,6 +8,8 @@
 #include "widgets/ConditionEdit.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QTimer>
 
 void makeDataSet(CBXRCalc &calc, int type, const std::vector<std::string> &names)
@@ -55,6 +57,10 @@ void onNextModal(std::function<void(CDialogEx &)> act)
     QTimer::singleShot(0, [act] {
         CDialogEx *dialog = activeDialog();
         ASSERT_NE(dialog, nullptr) << "no modal dialog came up";
+        // Focus moves only happen in the active window.
+        QApplication::setActiveWindow(dialog);
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
         act(*dialog);
         if (dialog->isVisible())
             dialog->reject();
@@ -90,7 +96,11 @@ void clickControl(CDialogEx &dialog, int id)
     auto *button = qobject_cast<QAbstractButton *>(dialog.GetDlgItem(id));
     ASSERT_NE(button, nullptr) << "no button " << id;
     ASSERT_TRUE(button->isEnabled()) << "button " << id << " is disabled";
-    QTest::mouseClick(button, Qt::LeftButton);
+    // A check box or radio button reacts to its indicator and text, not its whole width.
+    if (qobject_cast<QCheckBox *>(button) != nullptr || qobject_cast<QRadioButton *>(button) != nullptr)
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+    else
+        QTest::mouseClick(button, Qt::LeftButton);
 }
 
 void typeAndLeave(CConditionEdit *edit, const QString &text)
