@@ -4,10 +4,12 @@
 #include "dataset/WtpDouble.h"
 #include "dataset/WtpSingle.h"
 #include "dialogs/EstimationDialogs.h"
+#include "dialogs/RightCheckListBox.h"
 #include "platform/qt/QtText.h"
 #include "widgets/ConditionEdit.h"
 
 #include <QAbstractButton>
+#include <QMouseEvent>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTimer>
@@ -67,28 +69,81 @@ void onNextModal(std::function<void(CDialogEx &)> act)
     });
 }
 
+namespace {
+
+// Mouse events straight to the widget: the window's own double-click detection, which would
+// merge two quick clicks at one place, is left out, so a click is a click and a double click
+// is the sequence Qt delivers for one (press, release, press, double click, release).
+void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &point, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers)
+{
+    QMouseEvent event(type, QPointF(point), QPointF(widget->mapToGlobal(point)), Qt::LeftButton,
+                      buttons, modifiers);
+    QApplication::sendEvent(widget, &event);
+}
+
+void click(QWidget *widget, const QPoint &point, Qt::KeyboardModifiers modifiers)
+{
+    sendMouse(widget, QEvent::MouseButtonPress, point, Qt::LeftButton, modifiers);
+    sendMouse(widget, QEvent::MouseButtonRelease, point, Qt::NoButton, modifiers);
+}
+
+void doubleClick(QWidget *widget, const QPoint &point)
+{
+    click(widget, point, Qt::NoModifier);
+    sendMouse(widget, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::NoModifier);
+    sendMouse(widget, QEvent::MouseButtonDblClick, point, Qt::LeftButton, Qt::NoModifier);
+    sendMouse(widget, QEvent::MouseButtonRelease, point, Qt::NoButton, Qt::NoModifier);
+}
+
+QPoint entryText(QListWidget *list, int row)
+{
+    const QRect rect = list->visualItemRect(list->item(row));
+    return QPoint(rect.left() + 4, rect.center().y());
+}
+
+} // namespace
+
 void clickEntry(QListWidget *list, int row, Qt::KeyboardModifiers modifiers)
 {
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(row >= 0 && row < list->count());
-    const QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
-                      QPoint(rect.left() + 4, rect.center().y()));
+    click(list->viewport(), entryText(list, row), modifiers);
 }
 
 void doubleClickEntry(QListWidget *list, int row)
 {
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(row >= 0 && row < list->count());
-    const QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       QPoint(rect.left() + 4, rect.center().y()));
+    doubleClick(list->viewport(), entryText(list, row));
+}
+
+void doubleClickCheck(CRightCheckListBox *list, int row)
+{
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(row >= 0 && row < list->count());
+    doubleClick(list->viewport(), QPoint(list->CheckColumnRect(row).center().x(),
+                                         entryText(list, row).y()));
 }
 
 void selectEntries(QListWidget *list, const std::vector<int> &rows)
 {
     for (std::size_t i = 0; i < rows.size(); ++i)
         clickEntry(list, rows[i], i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+}
+
+void selectRange(QListWidget *list, int first, int last)
+{
+    clickEntry(list, first);
+    clickEntry(list, last, Qt::ShiftModifier);
+}
+
+void clickCheck(CRightCheckListBox *list, int row)
+{
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(row >= 0 && row < list->count());
+    click(list->viewport(), QPoint(list->CheckColumnRect(row).center().x(), entryText(list, row).y()),
+          Qt::NoModifier);
 }
 
 void clickControl(CDialogEx &dialog, int id)

@@ -17,6 +17,7 @@
 
 class CBXRCalc;
 class CConditionEdit;
+class CRightCheckListBox;
 
 // Fixture data sets: the answer format `type` (CBXRCalc::WtpFree .. WtpDouble; bids 1000 to 4000
 // for the dichotomous formats) with its answer attributes at the head and then one attribute of
@@ -68,11 +69,17 @@ void onNextModal(std::function<void(CDialogEx &)> act);
 // The dialog the user sees now (the active modal one), or null.
 CDialogEx *activeDialog();
 
-// The user's clicks. A click on a list entry lands on its text, left of any check column.
+// The user's clicks, sent to the widget itself so that two quick clicks never merge into a
+// double click. A click on a list entry lands on its text, left of any check column.
 void clickEntry(QListWidget *list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void doubleClickEntry(QListWidget *list, int row);
 // Selects the rows as a user would, each click with Ctrl after the first.
 void selectEntries(QListWidget *list, const std::vector<int> &rows);
+// Selects rows first .. last: a click, then a click with Shift.
+void selectRange(QListWidget *list, int first, int last);
+// Clicks (double-clicks) the check square of a right-check list's entry.
+void clickCheck(CRightCheckListBox *list, int row);
+void doubleClickCheck(CRightCheckListBox *list, int row);
 // Clicks the control (a button); a failure when it is missing or disabled.
 void clickControl(CDialogEx &dialog, int id);
 // Replaces the box's text as typed and moves the focus on with Tab.
