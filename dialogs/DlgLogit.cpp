@@ -10,8 +10,6 @@
 
 #include "ui_DlgLogit.h"
 
-#include <algorithm>
-
 namespace Id = IdcLogit;
 
 const NotifyEntry<CDlgLogit> CDlgLogit::s_notify[] = {
@@ -67,11 +65,9 @@ bool CDlgLogit::OnInitDialog()
         }
     }
     const int columnWidth = StandardizeColumnWidth(*this, Id::StandardizeLabel);
+    // The common entries' two texts show as two columns, the list's default for tabs.
     for (const int id : {Id::TermAList, Id::TermBList, Id::CommonList})
         Item<CRightCheckListBox>(id)->SetCheckColumnWidth(columnWidth);
-    // The common entries' two texts as two columns: the second starts halfway along the text.
-    auto *common = Item<CRightCheckListBox>(Id::CommonList);
-    common->SetTabStops({std::max(0, common->viewport()->width() - columnWidth) / 2});
     UpdateButtons();
     return true;
 }

@@ -72,8 +72,13 @@ private:
         const QStringList parts = text.split(QLatin1Char('\t'));
         int x = rect.left();
         for (int i = 0; i < parts.size(); ++i) {
-            if (i > 0 && static_cast<std::size_t>(i - 1) < m_list.m_tabStops.size())
-                x = std::max(x, rect.left() + m_list.m_tabStops[static_cast<std::size_t>(i - 1)]);
+            // Without stops of its own the tabs cut the text area into equal columns.
+            const std::size_t stop = static_cast<std::size_t>(i - 1);
+            if (i > 0)
+                x = std::max(x, rect.left()
+                                    + (stop < m_list.m_tabStops.size()
+                                           ? m_list.m_tabStops[stop]
+                                           : rect.width() * i / static_cast<int>(parts.size())));
             painter.drawText(QPoint(x, rect.top() + offset + metrics.ascent()), parts[i]);
             x += metrics.horizontalAdvance(parts[i]);
         }

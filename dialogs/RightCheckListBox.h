@@ -12,7 +12,7 @@
 // click there toggles twice and is no double click of the list), the space bar toggles the
 // focused entry; every click also selects as usual. Disabled, the list draws its texts grey,
 // RGB(128, 128, 128), and no highlight. Texts are the dialogs' (code page 932 through the
-// verbs); tabs in a text start its parts at the tab stops.
+// verbs); a text's tab-separated parts are drawn as columns.
 class CRightCheckListBox : public QListWidget
 {
     Q_OBJECT
@@ -31,7 +31,8 @@ public:
     // The entry's check, 0 for an index outside the list or an entry never checked.
     int GetCheck(int index) const;
     // Pixel offsets from the text's left edge where the second, third ... tab-separated part of
-    // an entry's text starts; a part without a stop follows the previous part.
+    // an entry's text starts. Without stops (the default) the parts share the text area as
+    // equal columns. A part never starts before the previous one ends.
     void SetTabStops(std::vector<int> stops);
 
     // The height of one entry: the height of the list's font, measured on first use.
