@@ -1,5 +1,6 @@
 #include "common/BXRApp.h"
 #include "app/MainWindow.h"
+#include "dialogs/ReportDialogs.h"
 #include "platform/qt/QtDrawingContext.h"
 #include "platform/qt/QtKeyState.h"
 #include "platform/qt/QtMessageService.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     QtBusyIndicator busy;
     QtFileDialogService files;
     QtDialogService dialogs;
+    RegisterReportDialogs(dialogs);
     installMessageService(&messages);
     installKeyState(&keys);
     installDrawingContextFactory(&bitmaps);
