@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "output/qt/ApplicationPrinter.h"
 #include "output/qt/PrintDialogRegistration.h"
+#include "dialogs/ReportDialogs.h"
 #include "platform/qt/QtDrawingContext.h"
 #include "platform/qt/QtKeyState.h"
 #include "platform/qt/QtMessageService.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     QtFileDialogService files;
     QtDialogService dialogs;
     RegisterEstimationDialogs(dialogs);
+    RegisterReportDialogs(dialogs);
     installMessageService(&messages);
     installKeyState(&keys);
     installDrawingContextFactory(&bitmaps);
