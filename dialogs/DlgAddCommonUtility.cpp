@@ -1,6 +1,6 @@
 #include "dialogs/DlgAddCommonUtility.h"
 
-#include "dialogs/ListMoves.h"
+#include "dialogs/AttributeListEntry.h"
 #include "platform/core/MessageService.h"
 #include "res/EstimationDialogControls.h"
 
@@ -47,7 +47,7 @@ bool CDlgAddCommonUtility::OnInitDialog()
         else if (preset && chosen != selectedPositions.end())
             fillSlot(Id::TermBSlot, termBAttribute, entry.text, entry.attribute);
         else
-            AppendListEntry(*this, Id::AttributeList, {entry.text, entry.attribute});
+            AppendAttributeEntry(*this, Id::AttributeList, {entry.text, entry.attribute});
     }
     UpdateButtons();
     return true;
@@ -67,7 +67,7 @@ void CDlgAddCommonUtility::fillSlot(int slotId, int &attribute, const std::strin
                                     int entryAttribute)
 {
     ListResetContent(slotId);
-    AppendListEntry(*this, slotId, {text, entryAttribute});
+    AppendAttributeEntry(*this, slotId, {text, entryAttribute});
     // The one entry fills the slot.
     auto *slot = Item<QListWidget>(slotId);
     slot->item(0)->setSizeHint(QSize(slot->viewport()->width(), slot->viewport()->height()));
@@ -78,7 +78,7 @@ void CDlgAddCommonUtility::moveToSlot(int slotId, int &attribute)
 {
     const int position = ListGetCurSel(Id::AttributeList);
     if (position >= 0 && attribute < 0) {
-        const ListEntry entry = TakeListEntry(*this, Id::AttributeList, position);
+        const AttributeListEntry entry = TakeAttributeEntry(*this, Id::AttributeList, position);
         fillSlot(slotId, attribute, entry.text, entry.attribute);
     }
     UpdateButtons();
@@ -87,7 +87,7 @@ void CDlgAddCommonUtility::moveToSlot(int slotId, int &attribute)
 void CDlgAddCommonUtility::moveBack(int slotId, int &attribute)
 {
     if (attribute >= 0 && ListGetCount(slotId) > 0) {
-        InsertInAttributeOrder(*this, Id::AttributeList, TakeListEntry(*this, slotId, 0));
+        InsertAttributeEntry(*this, Id::AttributeList, TakeAttributeEntry(*this, slotId, 0));
         attribute = -1;
     }
     UpdateButtons();

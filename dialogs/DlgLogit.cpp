@@ -1,8 +1,9 @@
 #include "dialogs/DlgLogit.h"
 
 #include "dataset/BXRCalc.h"
-#include "dialogs/ListMoves.h"
+#include "dialogs/AttributeListEntry.h"
 #include "dialogs/RightCheckListBox.h"
+#include "dialogs/StandardizeColumn.h"
 #include "estimation/AddCommonUtilitySettings.h"
 #include "estimation/LogitCommonPair.h"
 #include "platform/core/MessageService.h"
@@ -61,7 +62,7 @@ bool CDlgLogit::OnInitDialog()
         for (int i = 0; i < dataSet->GetAttributeCount(); ++i) {
             if (i == response || i == secondResponse || i == secondBid)
                 continue;
-            AppendListEntry(*this, Id::AttributeList, {AttributeText(i), i});
+            AppendAttributeEntry(*this, Id::AttributeList, {AttributeText(i), i});
         }
     }
     const int columnWidth = StandardizeColumnWidth(*this, Id::StandardizeLabel);
@@ -89,7 +90,7 @@ void CDlgLogit::moveSelectedToTerm(int targetId)
 {
     int moved = 0;
     for (const int position : ListGetSelItems(Id::AttributeList))
-        AppendListEntry(*this, targetId, TakeListEntry(*this, Id::AttributeList, position - moved++));
+        AppendAttributeEntry(*this, targetId, TakeAttributeEntry(*this, Id::AttributeList, position - moved++));
     UpdateButtons();
 }
 
@@ -97,7 +98,7 @@ void CDlgLogit::moveSelectedBack(int sourceId)
 {
     int moved = 0;
     for (const int position : ListGetSelItems(sourceId))
-        InsertInAttributeOrder(*this, Id::AttributeList, TakeListEntry(*this, sourceId, position - moved++));
+        InsertAttributeEntry(*this, Id::AttributeList, TakeAttributeEntry(*this, sourceId, position - moved++));
     UpdateButtons();
 }
 
@@ -133,12 +134,8 @@ void CDlgLogit::onAddCommon()
         std::string texts[2];
         const int attributes[2] = {pair.termAAttribute, pair.termBAttribute};
         for (int k = 0; k < 2; ++k) {
-            for (int i = 0; i < ListGetCount(Id::AttributeList); ++i) {
-                if (ListGetItemData(Id::AttributeList, i) == attributes[k]) {
-                    texts[k] = TakeListEntry(*this, Id::AttributeList, i).text;
-                    break;
-                }
-            }
+            const int at = FindAttributeEntry(*this, Id::AttributeList, attributes[k]);
+            texts[k] = TakeAttributeEntry(*this, Id::AttributeList, at).text;
         }
         const int at = ListAddString(Id::CommonList, texts[0] + ListTabSeparator + texts[1]);
         ListSetItemData(Id::CommonList, at, pair.GetPair());
@@ -155,8 +152,8 @@ void CDlgLogit::onBackFromCommon()
         const auto packed = static_cast<std::uint32_t>(ListGetItemData(Id::CommonList, at));
         ListDeleteString(Id::CommonList, at);
         const LogitCommonPair pair = LogitCommonPair::Unpack(packed);
-        InsertInAttributeOrder(*this, Id::AttributeList, {AttributeText(pair.termA), pair.termA});
-        InsertInAttributeOrder(*this, Id::AttributeList, {AttributeText(pair.termB), pair.termB});
+        InsertAttributeEntry(*this, Id::AttributeList, {AttributeText(pair.termA), pair.termA});
+        InsertAttributeEntry(*this, Id::AttributeList, {AttributeText(pair.termB), pair.termB});
     }
     UpdateButtons();
 }

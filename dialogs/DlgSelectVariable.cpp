@@ -1,8 +1,9 @@
 #include "dialogs/DlgSelectVariable.h"
 
 #include "dataset/BXRCalc.h"
-#include "dialogs/ListMoves.h"
+#include "dialogs/AttributeListEntry.h"
 #include "dialogs/RightCheckListBox.h"
+#include "dialogs/StandardizeColumn.h"
 #include "platform/core/MessageService.h"
 #include "res/EstimationDialogControls.h"
 
@@ -62,15 +63,15 @@ void CDlgSelectVariable::UpdateButtons()
 
 void CDlgSelectVariable::MoveToVariableList(int position, int targetId)
 {
-    const ListEntry entry = TakeListEntry(*this, Id::AttributeList, position);
-    AppendListEntry(*this, targetId, entry);
+    const AttributeListEntry entry = TakeAttributeEntry(*this, Id::AttributeList, position);
+    AppendAttributeEntry(*this, targetId, entry);
     Variables().OnVariableAdded(entry.attribute);
 }
 
 void CDlgSelectVariable::MoveBackToAttributes(int position, int sourceId)
 {
-    const ListEntry entry = TakeListEntry(*this, sourceId, position);
-    InsertInAttributeOrder(*this, Id::AttributeList, entry);
+    const AttributeListEntry entry = TakeAttributeEntry(*this, sourceId, position);
+    InsertAttributeEntry(*this, Id::AttributeList, entry);
     Variables().OnVariableRemoved(entry.attribute);
 }
 

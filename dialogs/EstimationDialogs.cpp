@@ -1,6 +1,7 @@
 #include "dialogs/EstimationDialogs.h"
 
 #include "dialogs/DlgAddCommonUtility.h"
+#include "dialogs/DlgLogistic.h"
 #include "dialogs/DlgLogisticWtp.h"
 #include "dialogs/DlgLogit.h"
 #include "dialogs/DlgOls2.h"
@@ -11,6 +12,7 @@
 #include "dialogs/DlgSetInitialValue.h"
 #include "dialogs/DlgSetInitialValueLogit.h"
 #include "dialogs/DlgTobit.h"
+#include "dialogs/DlgWeibull.h"
 #include "dialogs/DlgWeibullWtp.h"
 #include "dialogs/DlgWtpFreeCard.h"
 #include "dialogs/DlgWtpTurnbull.h"
@@ -22,6 +24,8 @@ void RegisterEstimationDialogs(QtDialogService &service)
     RegisterRecordDialog<CDlgWtpTurnbull, WtpTurnbullSettings>(service, IddWtpTurnbull);
     RegisterRecordDialog<CDlgLogisticWtp, LogisticWtpSettings>(service, IddLogisticWtp);
     RegisterRecordDialog<CDlgWeibullWtp, WeibullWtpSettings>(service, IddWeibullWtp);
+    RegisterRecordDialog<CDlgLogistic, LogisticSettings>(service, IddLogistic);
+    RegisterRecordDialog<CDlgWeibull, WeibullSettings>(service, IddWeibull);
     RegisterRecordDialog<CDlgLogit, LogitSettings>(service, IddLogit);
     RegisterRecordDialog<CDlgAddCommonUtility, AddCommonUtilitySettings>(service,
                                                                          IddAddCommonUtility);

@@ -1,0 +1,114 @@
+#include "dialogs/DlgLogistic.h"
+
+#include "dataset/BXRCalc.h"
+#include "dialogs/RightCheckListBox.h"
+#include "dialogs/StandardizeColumn.h"
+#include "estimation/ChosenVariableLimit.h"
+#include "res/EstimationDialogControls.h"
+
+#include "ui_DlgLogistic.h"
+
+namespace Id = IdcLogistic;
+
+const NotifyEntry<CDlgLogistic> CDlgLogistic::s_notify[] = {
+    {Id::SingleBounded, Notify::Clicked, &CDlgLogistic::onSingleBounded},
+    {Id::InitialValues, Notify::Clicked, &CDlgLogistic::onInitialValues},
+    {Id::Options, Notify::Clicked, &CDlgLogistic::onOptions},
+};
+
+CDlgLogistic::CDlgLogistic(QWidget *parent)
+    : CDlgSelectAttribute(IddLogistic, parent)
+    , LogisticSettings(nullptr, nullptr)
+{
+    Ui::DlgLogistic().setupUi(this);
+    SetNotifyTable(s_notify);
+}
+
+CDlgLogistic::~CDlgLogistic() = default;
+
+int CDlgLogistic::GetChosenList() const
+{
+    return Id::ChosenList;
+}
+
+int CDlgLogistic::GetOptionalControlId() const
+{
+    return Id::SelectTechnique;
+}
+
+void CDlgLogistic::OnStoreEntry(int position)
+{
+    entryFlags.push_back(Item<CRightCheckListBox>(Id::ChosenList)->GetCheck(position) == 1 ? 1 : 0);
+}
+
+bool CDlgLogistic::OnInitDialog()
+{
+    CDlgSelectAttribute::OnInitDialog();
+    EnableDlgItem(Id::SelectTechnique, false);
+    Item<CRightCheckListBox>(Id::ChosenList)
+        ->SetCheckColumnWidth(StandardizeColumnWidth(*this, Id::StandardizeLabel));
+    const bool single = dataSet != nullptr && dataSet->GetWtpType() == CBXRCalc::WtpSingle;
+    if (single)
+        singleBoundedFlag = 1;
+    CheckDlgButton(Id::SingleBounded, singleBoundedFlag);
+    EnableDlgItem(Id::SingleBounded, !single);
+    // Data treated as single-bounded offer their first bid.
+    if (!single && singleBoundedFlag == 1)
+        showBid(true);
+    UpdateButtons();
+    return true;
+}
+
+void CDlgLogistic::showBid(bool shown)
+{
+    const int bid = dataSet != nullptr ? dataSet->FindWtpAnswerAttribute(1) : -1;
+    if (bid < 0)
+        return;
+    if (shown) {
+        ListInsertString(Id::AttributeList, 0, "提示額");
+        ListSetItemData(Id::AttributeList, 0, bid);
+        return;
+    }
+    for (const int id : {static_cast<int>(Id::AttributeList), static_cast<int>(Id::ChosenList)}) {
+        for (int i = ListGetCount(id) - 1; i >= 0; --i) {
+            if (ListGetItemData(id, i) == bid)
+                ListDeleteString(id, i);
+        }
+    }
+}
+
+void CDlgLogistic::onSingleBounded()
+{
+    singleBoundedFlag = IsDlgButtonChecked(Id::SingleBounded);
+    showBid(singleBoundedFlag == 1);
+    UpdateButtons();
+}
+
+std::vector<int> CDlgLogistic::chosenList() const
+{
+    std::vector<int> chosen;
+    for (int i = 0; i < ListGetCount(Id::ChosenList); ++i)
+        chosen.push_back(static_cast<int>(ListGetItemData(Id::ChosenList, i)));
+    return chosen;
+}
+
+void CDlgLogistic::onInitialValues()
+{
+    singleBoundedFlag = IsDlgButtonChecked(Id::SingleBounded);
+    const std::vector<int> chosen = chosenList();
+    DoInitialValueDialog(GetBidFlag(), &chosen);
+}
+
+void CDlgLogistic::onOptions()
+{
+    DoOptionDialog();
+}
+
+void CDlgLogistic::OnOK()
+{
+    singleBoundedFlag = IsDlgButtonChecked(Id::SingleBounded);
+    if (!CheckChosenVariableLimit(static_cast<std::size_t>(ListGetCount(Id::ChosenList)),
+                                  GetChosenLimit()))
+        return;
+    CDlgSelectAttribute::OnOK();
+}
