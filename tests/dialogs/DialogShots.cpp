@@ -7,6 +7,7 @@
 
 #include "dataset/BXRCalc.h"
 #include "dialogs/DlgAddCommonUtility.h"
+#include "dialogs/DlgLogistic.h"
 #include "dialogs/DlgLogisticWtp.h"
 #include "dialogs/DlgLogit.h"
 #include "dialogs/DlgOls2.h"
@@ -17,6 +18,7 @@
 #include "dialogs/DlgSetInitialValue.h"
 #include "dialogs/DlgSetInitialValueLogit.h"
 #include "dialogs/DlgTobit.h"
+#include "dialogs/DlgWeibull.h"
 #include "dialogs/DlgWeibullWtp.h"
 #include "dialogs/DlgWtpFreeCard.h"
 #include "dialogs/DlgWtpTurnbull.h"
@@ -228,6 +230,22 @@ std::vector<Shot> shots()
              v.commonPairs = {LogitCommonPair{7, 8}.Pack()};
              v.attributeInitialValues = {{0, -0.001}, {5, 0.1}};
              return open<CDlgSetInitialValueLogit>(v);
+         }},
+        {"1269_logistic_double_bid", [](D &s) {
+             auto d = open<CDlgLogistic>(LogisticSettings(&s.twice, nullptr));
+             clickControl(*d, IdcLogistic::SingleBounded);
+             selectEntries(list(*d, IdcLogistic::AttributeList), {0, 2});
+             clickControl(*d, IdcLogistic::MoveToChosen);
+             clickCheck(d->Item<CRightCheckListBox>(IdcLogistic::ChosenList), 1);
+             return d;
+         }},
+        {"1293_weibull", [](D &s) {
+             auto d = open<CDlgWeibull>(WeibullSettings(&s.twice, nullptr));
+             selectEntries(list(*d, IdcWeibull::AttributeList), {1, 2});
+             clickControl(*d, IdcWeibull::MoveToChosen);
+             clickCheck(d->Item<CRightCheckListBox>(IdcWeibull::ChosenList), 0);
+             clickEntry(list(*d, IdcWeibull::AttributeList), 0);
+             return d;
          }},
         {"1201_logistic_wtp", [](D &s) { return open<CDlgLogisticWtp>(LogisticWtpSettings(&s.twice, nullptr, nullptr)); }},
         {"1294_weibull_wtp", [](D &s) { return open<CDlgWeibullWtp>(WeibullWtpSettings(&s.twice, nullptr, nullptr)); }},

@@ -204,3 +204,59 @@ TEST_F(RunnerDialogs, WeibullWtpWithTheDefiningFormula)
     EXPECT_EQ(RunWeibull(calc, output, 1, 0, pair), 1);
     EXPECT_EQ(compareWithGolden(resultSheetText(output), dichotomousGolden(c.name)), "");
 }
+
+TEST_F(RunnerDialogs, LogisticRegressionOnStandardisedAttributes)
+{
+    const DichotomousCase c = readDichotomousCase("logistic_reg_double");
+    CBXRCalc calc;
+    buildDataSet(c, calc); // ... 4 年齢, 5 所得
+    onNextModal([](CDialogEx &d) {
+        namespace Id = IdcLogistic;
+        selectEntries(list(d, Id::AttributeList), {0, 1});
+        clickControl(d, Id::MoveToChosen);
+        clickCheck(d.Item<CRightCheckListBox>(Id::ChosenList), 0);
+        clickCheck(d.Item<CRightCheckListBox>(Id::ChosenList), 1);
+        onNextModal([](CDialogEx &o) {
+            type(o, IdcOptionLogisticAtr::BidScale, "100");
+            clickControl(o, IDOK);
+        });
+        clickControl(d, Id::Options);
+        onNextModal([](CDialogEx &v) {
+            auto *grid = v.Item<CGridListInitialValue>(IdcSetInitialValueLogistic::ValueGrid);
+            grid->SetItemText(0, 1, "0.1");
+            grid->SetItemText(1, 1, "0.1");
+            clickControl(v, IDOK);
+        });
+        clickControl(d, Id::InitialValues);
+        clickControl(d, IDOK);
+    });
+    CBXROutput output;
+    EXPECT_EQ(RunLogistic(calc, output, 0, 0, nullptr), 1);
+    EXPECT_EQ(compareWithGolden(resultSheetText(output), dichotomousGolden(c.name)), "");
+}
+
+TEST_F(RunnerDialogs, WeibullRegressionOnAttributes)
+{
+    const DichotomousCase c = readDichotomousCase("weibull_reg_double_99");
+    CBXRCalc calc;
+    buildDataSet(c, calc); // ... 4 所得, 5 年齢
+    onNextModal([](CDialogEx &d) {
+        namespace Id = IdcWeibull;
+        selectEntries(list(d, Id::AttributeList), {0, 1});
+        clickControl(d, Id::MoveToChosen);
+        clickCheck(d.Item<CRightCheckListBox>(Id::ChosenList), 1);
+        onNextModal([](CDialogEx &v) {
+            type(v, IdcSetInitialValueWeibull::Constant, "7");
+            type(v, IdcSetInitialValueWeibull::SecondValue, "1");
+            auto *grid = v.Item<CGridListInitialValue>(IdcSetInitialValueWeibull::ValueGrid);
+            grid->SetItemText(0, 1, "0");
+            grid->SetItemText(1, 1, "0");
+            clickControl(v, IDOK);
+        });
+        clickControl(d, Id::InitialValues);
+        clickControl(d, IDOK);
+    });
+    CBXROutput output;
+    EXPECT_EQ(RunWeibull(calc, output, 0, 0, nullptr), 1);
+    EXPECT_EQ(compareWithGolden(resultSheetText(output), dichotomousGolden(c.name)), "");
+}
