@@ -1,8 +1,6 @@
 #include "dialogs/DlgLogistic.h"
 
 #include "dataset/BXRCalc.h"
-#include "dialogs/RightCheckListBox.h"
-#include "dialogs/StandardizeColumn.h"
 #include "estimation/ChosenVariableLimit.h"
 #include "res/EstimationDialogControls.h"
 
@@ -17,7 +15,7 @@ const NotifyEntry<CDlgLogistic> CDlgLogistic::s_notify[] = {
 };
 
 CDlgLogistic::CDlgLogistic(QWidget *parent)
-    : CDlgSelectAttribute(IddLogistic, parent)
+    : CDlgRegressionAttributes(IddLogistic, parent)
     , LogisticSettings(nullptr, nullptr)
 {
     Ui::DlgLogistic().setupUi(this);
@@ -26,27 +24,10 @@ CDlgLogistic::CDlgLogistic(QWidget *parent)
 
 CDlgLogistic::~CDlgLogistic() = default;
 
-int CDlgLogistic::GetChosenList() const
-{
-    return Id::ChosenList;
-}
-
-int CDlgLogistic::GetOptionalControlId() const
-{
-    return Id::SelectTechnique;
-}
-
-void CDlgLogistic::OnStoreEntry(int position)
-{
-    entryFlags.push_back(Item<CRightCheckListBox>(Id::ChosenList)->GetCheck(position) == 1 ? 1 : 0);
-}
-
 bool CDlgLogistic::OnInitDialog()
 {
-    CDlgSelectAttribute::OnInitDialog();
+    CDlgRegressionAttributes::OnInitDialog();
     EnableDlgItem(Id::SelectTechnique, false);
-    Item<CRightCheckListBox>(Id::ChosenList)
-        ->SetCheckColumnWidth(StandardizeColumnWidth(*this, Id::StandardizeLabel));
     const bool single = dataSet != nullptr && dataSet->GetWtpType() == CBXRCalc::WtpSingle;
     if (single)
         singleBoundedFlag = 1;
@@ -84,18 +65,10 @@ void CDlgLogistic::onSingleBounded()
     UpdateButtons();
 }
 
-std::vector<int> CDlgLogistic::chosenList() const
-{
-    std::vector<int> chosen;
-    for (int i = 0; i < ListGetCount(Id::ChosenList); ++i)
-        chosen.push_back(static_cast<int>(ListGetItemData(Id::ChosenList, i)));
-    return chosen;
-}
-
 void CDlgLogistic::onInitialValues()
 {
     singleBoundedFlag = IsDlgButtonChecked(Id::SingleBounded);
-    const std::vector<int> chosen = chosenList();
+    const std::vector<int> chosen = ChosenListAttributes();
     DoInitialValueDialog(GetBidFlag(), &chosen);
 }
 
@@ -110,5 +83,5 @@ void CDlgLogistic::OnOK()
     if (!CheckChosenVariableLimit(static_cast<std::size_t>(ListGetCount(Id::ChosenList)),
                                   GetChosenLimit()))
         return;
-    CDlgSelectAttribute::OnOK();
+    CDlgRegressionAttributes::OnOK();
 }

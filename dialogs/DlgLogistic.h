@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/DlgSelectAttribute.h"
+#include "dialogs/DlgRegressionAttributes.h"
 #include "estimation/LogisticSettings.h"
 
 // "ロジスティック回帰" (1269): logistic regression on attributes. The attributes offered leave
@@ -12,7 +12,7 @@
 // more chosen attributes than the model allows (25 single-bounded, 23 double-bounded) with the
 // limit's warning, stores the choice and runs the estimation through the OK handler; the dialog
 // closes only when it succeeds.
-class CDlgLogistic : public CDlgSelectAttribute, public LogisticSettings
+class CDlgLogistic : public CDlgRegressionAttributes, public LogisticSettings
 {
 public:
     explicit CDlgLogistic(QWidget *parent = nullptr);
@@ -23,14 +23,10 @@ public:
 
 protected:
     SelectAttributeSettings &Selection() override { return *this; }
-    int GetChosenList() const override;
-    void OnStoreEntry(int position) override;
-    int GetOptionalControlId() const override;
 
 private:
     static const NotifyEntry<CDlgLogistic> s_notify[];
     void showBid(bool shown);
-    std::vector<int> chosenList() const;
     void onSingleBounded();
     void onInitialValues();
     void onOptions();

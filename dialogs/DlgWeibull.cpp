@@ -1,7 +1,5 @@
 #include "dialogs/DlgWeibull.h"
 
-#include "dialogs/RightCheckListBox.h"
-#include "dialogs/StandardizeColumn.h"
 #include "estimation/ChosenVariableLimit.h"
 #include "res/EstimationDialogControls.h"
 
@@ -16,7 +14,7 @@ const NotifyEntry<CDlgWeibull> CDlgWeibull::s_notify[] = {
 };
 
 CDlgWeibull::CDlgWeibull(QWidget *parent)
-    : CDlgSelectAttribute(IddWeibull, parent)
+    : CDlgRegressionAttributes(IddWeibull, parent)
     , WeibullSettings(nullptr, nullptr)
 {
     Ui::DlgWeibull().setupUi(this);
@@ -25,29 +23,6 @@ CDlgWeibull::CDlgWeibull(QWidget *parent)
 
 CDlgWeibull::~CDlgWeibull() = default;
 
-int CDlgWeibull::GetChosenList() const
-{
-    return Id::ChosenList;
-}
-
-int CDlgWeibull::GetOptionalControlId() const
-{
-    return Id::SelectTechnique;
-}
-
-void CDlgWeibull::OnStoreEntry(int position)
-{
-    entryFlags.push_back(Item<CRightCheckListBox>(Id::ChosenList)->GetCheck(position) == 1 ? 1 : 0);
-}
-
-bool CDlgWeibull::OnInitDialog()
-{
-    CDlgSelectAttribute::OnInitDialog();
-    Item<CRightCheckListBox>(Id::ChosenList)
-        ->SetCheckColumnWidth(StandardizeColumnWidth(*this, Id::StandardizeLabel));
-    return true;
-}
-
 void CDlgWeibull::onTechnique()
 {
     DoTechniqueDialog();
@@ -55,9 +30,7 @@ void CDlgWeibull::onTechnique()
 
 void CDlgWeibull::onInitialValues()
 {
-    std::vector<int> chosen;
-    for (int i = 0; i < ListGetCount(Id::ChosenList); ++i)
-        chosen.push_back(static_cast<int>(ListGetItemData(Id::ChosenList, i)));
+    const std::vector<int> chosen = ChosenListAttributes();
     DoInitialValueDialog(&chosen);
 }
 
@@ -71,5 +44,5 @@ void CDlgWeibull::OnOK()
     if (!CheckChosenVariableLimit(static_cast<std::size_t>(ListGetCount(Id::ChosenList)),
                                   ChosenLimit))
         return;
-    CDlgSelectAttribute::OnOK();
+    CDlgRegressionAttributes::OnOK();
 }

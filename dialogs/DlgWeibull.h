@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/DlgSelectAttribute.h"
+#include "dialogs/DlgRegressionAttributes.h"
 #include "estimation/WeibullSettings.h"
 
 // "属性との回帰(支払意思額のワイブル回帰)" (1293): Weibull regression on attributes. Only the
@@ -8,20 +8,16 @@
 // entry. The technique (1193), initial values (1195) and options (1197) through the settings'
 // sub-dialogs. OK refuses more than 21 chosen attributes with the limit's warning, stores the
 // choice and runs the estimation through the OK handler; the dialog closes only when it succeeds.
-class CDlgWeibull : public CDlgSelectAttribute, public WeibullSettings
+class CDlgWeibull : public CDlgRegressionAttributes, public WeibullSettings
 {
 public:
     explicit CDlgWeibull(QWidget *parent = nullptr);
     ~CDlgWeibull() override;
 
-    bool OnInitDialog() override;
     void OnOK() override;
 
 protected:
     SelectAttributeSettings &Selection() override { return *this; }
-    int GetChosenList() const override;
-    void OnStoreEntry(int position) override;
-    int GetOptionalControlId() const override;
 
 private:
     static const NotifyEntry<CDlgWeibull> s_notify[];

@@ -64,20 +64,6 @@ struct DataSets
     CBXRCalc twice;
 };
 
-template <class Dialog, class Record>
-std::unique_ptr<CDialogEx> open(const Record &record)
-{
-    auto dialog = std::make_unique<Dialog>();
-    static_cast<Record &>(*dialog) = record;
-    dialog->OnInitDialog();
-    dialog->show();
-    QApplication::setActiveWindow(dialog.get());
-    dialog->activateWindow();
-    for (int i = 0; i < 20 && !dialog->isActiveWindow(); ++i)
-        settle(20);
-    return dialog;
-}
-
 QListWidget *list(CDialogEx &d, int id)
 {
     return d.Item<QListWidget>(id);
@@ -94,7 +80,7 @@ std::vector<Shot> shots()
     using D = DataSets;
     return {
         {"1286_ols2_free", [](D &s) {
-             auto d = open<CDlgOls2>(Ols2Settings(&s.free));
+             auto d = openDialog<CDlgOls2>(Ols2Settings(&s.free));
              selectEntries(list(*d, IdcOls2::AttributeList), {0, 2});
              clickControl(*d, IdcOls2::ToExplanatory);
              clickCheck(d->Item<CRightCheckListBox>(IdcOls2::ExplanatoryList), 1);
@@ -102,7 +88,7 @@ std::vector<Shot> shots()
              return d;
          }},
         {"1290_tobit_double", [](D &s) {
-             auto d = open<CDlgTobit>(TobitSettings(&s.twice, nullptr));
+             auto d = openDialog<CDlgTobit>(TobitSettings(&s.twice, nullptr));
              doubleClickEntry(list(*d, IdcTobit::AttributeList), 0);
              selectEntries(list(*d, IdcTobit::AttributeList), {4, 5});
              clickControl(*d, IdcTobit::ToExplanatory);
@@ -116,7 +102,7 @@ std::vector<Shot> shots()
              o.upperCut = 8000;
              o.simpsonIntervals = 25000;
              o.regressionForm = 0;
-             return open<CDlgOptionLogistic>(o);
+             return openDialog<CDlgOptionLogistic>(o);
          }},
         {"1199_option_logistic_refused", [](D &) {
              OptionLogisticSettings o;
@@ -125,20 +111,20 @@ std::vector<Shot> shots()
              o.upperCut = 500;
              o.simpsonIntervals = 25000;
              o.regressionForm = -1;
-             auto d = open<CDlgOptionLogistic>(o);
+             auto d = openDialog<CDlgOptionLogistic>(o);
              clickControl(*d, IDOK);
              return d;
          }},
         {"1198_option_logit", [](D &) {
              OptionLogitSettings o;
              o.constantFlag = 1;
-             return open<CDlgOptionLogit>(o);
+             return openDialog<CDlgOptionLogit>(o);
          }},
         {"1288_option_tobit", [](D &) {
              OptionTobitSettings o;
              o.bidScale = 1.0;
              o.constantFlag = 1;
-             return open<CDlgOptionTobit>(o);
+             return openDialog<CDlgOptionTobit>(o);
          }},
         {"1291_option_weibull_truncation", [](D &) {
              OptionWeibullSettings o;
@@ -147,25 +133,25 @@ std::vector<Shot> shots()
              o.upperCut = 8000;
              o.simpsonIntervals = 25000;
              o.constantFlag = 1;
-             return open<CDlgOptionWeibull>(o);
+             return openDialog<CDlgOptionWeibull>(o);
          }},
         {"1291_option_weibull_no_truncation", [](D &) {
              OptionWeibullSettings o;
              o.constantFlag = 1;
-             return open<CDlgOptionWeibull>(o);
+             return openDialog<CDlgOptionWeibull>(o);
          }},
         {"1296_option_logistic_atr", [](D &) {
              OptionLogisticAtrSettings o;
              o.bidScale = 1.0;
              o.constantFlag = 1;
-             return open<CDlgOptionLogisticAtr>(o);
+             return openDialog<CDlgOptionLogisticAtr>(o);
          }},
         {"1002_option_ols_fixed", [](D &) {
              OptionOlsSettings o;
              o.scale = 10.0;
              o.scaleFixed = 1;
              o.constantFlag = 1;
-             return open<CDlgOptionOls>(o);
+             return openDialog<CDlgOptionOls>(o);
          }},
         {"1196_initial_logistic_wtp", [](D &s) {
              InitialValueSettings v(&s.twice);
@@ -173,7 +159,7 @@ std::vector<Shot> shots()
              v.constantFlag = 1;
              v.constantInitialValue = 2.0;
              v.secondInitialValue = -0.001;
-             return open<CDlgSetInitialValueLogistic>(v);
+             return openDialog<CDlgSetInitialValueLogistic>(v);
          }},
         {"1196_initial_logistic_attributes", [](D &s) {
              InitialValueSettings v(&s.twice);
@@ -181,7 +167,7 @@ std::vector<Shot> shots()
              v.constantInitialValue = 2.0;
              v.secondInitialValue = -0.001;
              v.SetRows({0, 5, 6}, {{5, 0.05}});
-             auto d = open<CDlgSetInitialValueLogistic>(v);
+             auto d = openDialog<CDlgSetInitialValueLogistic>(v);
              // A refused entry, its message in the status line.
              typeAndLeave(d->Item<CConditionEdit>(IdcSetInitialValueLogistic::SecondValue),
                           QStringLiteral("-"));
@@ -194,7 +180,7 @@ std::vector<Shot> shots()
              v.constantInitialValue = 1.0;
              v.secondInitialValue = 1.0;
              v.SetRows({2, 3}, {{2, 0.5}});
-             return open<CDlgSetInitialValueTobit>(v);
+             return openDialog<CDlgSetInitialValueTobit>(v);
          }},
         {"1289_initial_tobit_least_squares", [](D &s) {
              InitialValueSettings v(&s.free);
@@ -202,7 +188,7 @@ std::vector<Shot> shots()
              v.constantInitialValue = 1.0;
              v.secondInitialValue = 1.0;
              v.SetRows({2, 3}, {});
-             return open<CDlgSetInitialValueTobit>(v);
+             return openDialog<CDlgSetInitialValueTobit>(v);
          }},
         {"1292_initial_weibull_sigma", [](D &s) {
              InitialValueSettings v(&s.twice);
@@ -211,7 +197,7 @@ std::vector<Shot> shots()
              v.constantFlag = 1;
              v.constantInitialValue = 8.0;
              v.secondInitialValue = 2.0;
-             return open<CDlgSetInitialValueWeibull>(v);
+             return openDialog<CDlgSetInitialValueWeibull>(v);
          }},
         {"1292_initial_weibull_bid", [](D &s) {
              InitialValueSettings v(&s.twice);
@@ -219,7 +205,7 @@ std::vector<Shot> shots()
              v.constantInitialValue = 8.0;
              v.secondInitialValue = 2.0;
              v.SetRows({4, 6}, {});
-             return open<CDlgSetInitialValueWeibull>(v);
+             return openDialog<CDlgSetInitialValueWeibull>(v);
          }},
         {"1285_initial_logit", [](D &s) {
              InitialValueLogitSettings v(&s.twice);
@@ -229,10 +215,10 @@ std::vector<Shot> shots()
              v.termB = {6};
              v.commonPairs = {LogitCommonPair{7, 8}.Pack()};
              v.attributeInitialValues = {{0, -0.001}, {5, 0.1}};
-             return open<CDlgSetInitialValueLogit>(v);
+             return openDialog<CDlgSetInitialValueLogit>(v);
          }},
         {"1269_logistic_double_bid", [](D &s) {
-             auto d = open<CDlgLogistic>(LogisticSettings(&s.twice, nullptr));
+             auto d = openDialog<CDlgLogistic>(LogisticSettings(&s.twice, nullptr));
              clickControl(*d, IdcLogistic::SingleBounded);
              selectEntries(list(*d, IdcLogistic::AttributeList), {0, 2});
              clickControl(*d, IdcLogistic::MoveToChosen);
@@ -240,22 +226,22 @@ std::vector<Shot> shots()
              return d;
          }},
         {"1293_weibull", [](D &s) {
-             auto d = open<CDlgWeibull>(WeibullSettings(&s.twice, nullptr));
+             auto d = openDialog<CDlgWeibull>(WeibullSettings(&s.twice, nullptr));
              selectEntries(list(*d, IdcWeibull::AttributeList), {1, 2});
              clickControl(*d, IdcWeibull::MoveToChosen);
              clickCheck(d->Item<CRightCheckListBox>(IdcWeibull::ChosenList), 0);
              clickEntry(list(*d, IdcWeibull::AttributeList), 0);
              return d;
          }},
-        {"1201_logistic_wtp", [](D &s) { return open<CDlgLogisticWtp>(LogisticWtpSettings(&s.twice, nullptr, nullptr)); }},
-        {"1294_weibull_wtp", [](D &s) { return open<CDlgWeibullWtp>(WeibullWtpSettings(&s.twice, nullptr, nullptr)); }},
+        {"1201_logistic_wtp", [](D &s) { return openDialog<CDlgLogisticWtp>(LogisticWtpSettings(&s.twice, nullptr, nullptr)); }},
+        {"1294_weibull_wtp", [](D &s) { return openDialog<CDlgWeibullWtp>(WeibullWtpSettings(&s.twice, nullptr, nullptr)); }},
         {"1194_select_technique", [](D &) {
              SelectTechniqueSettings t;
              t.technique = 1;
-             return open<CDlgSelectTechnique>(t);
+             return openDialog<CDlgSelectTechnique>(t);
          }},
         {"1282_logit_common", [](D &s) {
-             auto d = open<CDlgLogit>(LogitSettings(&s.twice, nullptr));
+             auto d = openDialog<CDlgLogit>(LogitSettings(&s.twice, nullptr));
              QListWidget *attributes = list(*d, IdcLogit::AttributeList);
              selectEntries(attributes, {0, 2});
              clickControl(*d, IdcLogit::ToTermA);
@@ -273,17 +259,17 @@ std::vector<Shot> shots()
              AddCommonUtilitySettings a;
              a.sourceEntries = {{"提示額", 0}, {"性別", 4}, {"年齢", 5}, {"車時間", 7}, {"電車時間", 8}};
              a.selectedPositions = {3};
-             auto d = open<CDlgAddCommonUtility>(a);
+             auto d = openDialog<CDlgAddCommonUtility>(a);
              clickEntry(list(*d, IdcAddCommonUtility::AttributeList), 3);
              return d;
          }},
-        {"1185_wtp_free_card", [](D &s) { return open<CDlgWtpFreeCard>(WtpFreeCardSettings(&s.free, 0)); }},
+        {"1185_wtp_free_card", [](D &s) { return openDialog<CDlgWtpFreeCard>(WtpFreeCardSettings(&s.free, 0)); }},
         {"1190_turnbull", [](D &s) {
              WtpTurnbullSettings t(&s.twice, nullptr, 0, nullptr);
              t.upperMeanFlag = 1;
-             return open<CDlgWtpTurnbull>(t);
+             return openDialog<CDlgWtpTurnbull>(t);
          }},
-        {"1190_turnbull_report", [](D &s) { return open<CDlgWtpTurnbull>(WtpTurnbullSettings(&s.twice, nullptr, 2, nullptr)); }},
+        {"1190_turnbull_report", [](D &s) { return openDialog<CDlgWtpTurnbull>(WtpTurnbullSettings(&s.twice, nullptr, 2, nullptr)); }},
     };
 }
 
