@@ -10,6 +10,8 @@
 #include "common/BXRApp.h"
 #include "dataset/BXRDoc.h"
 #include "dialogs/DataSetDialogs.h"
+#include "dialogs/EstimationDialogs.h"
+#include "dialogs/ReportDialogs.h"
 #include "output/qt/DlgGraphView.h"
 #include "output/qt/OutputView.h"
 #include "output/qt/PrintDialogRegistration.h"
@@ -53,6 +55,8 @@ void CBxrApplication::registerDialogs()
 {
     RegisterSetupDialog(m_dialogs);
     RegisterDataSetDialogs(m_dialogs);
+    RegisterReportDialogs(m_dialogs);
+    RegisterEstimationDialogs(m_dialogs);
     RegisterPrintDialogs(m_dialogs, m_printer);
 }
 
