@@ -1,7 +1,9 @@
 #include "common/BXRApp.h"
+#include "dialogs/EstimationDialogs.h"
 #include "app/MainWindow.h"
 #include "output/qt/ApplicationPrinter.h"
 #include "output/qt/PrintDialogRegistration.h"
+#include "dialogs/ReportDialogs.h"
 #include "platform/qt/QtDrawingContext.h"
 #include "platform/qt/QtKeyState.h"
 #include "platform/qt/QtMessageService.h"
@@ -24,6 +26,8 @@ int main(int argc, char *argv[])
     QtBusyIndicator busy;
     QtFileDialogService files;
     QtDialogService dialogs;
+    RegisterEstimationDialogs(dialogs);
+    RegisterReportDialogs(dialogs);
     installMessageService(&messages);
     installKeyState(&keys);
     installDrawingContextFactory(&bitmaps);
