@@ -25,8 +25,7 @@ bool CDlgSortRecord::OnInitDialog()
         for (int i = 0; i < m_dataSet->GetAttributeCount(); ++i)
             ListAddString(IdcSortRecord::AttributeList, m_dataSet->GetAttribute(i)->GetName());
     }
-    CheckRadioButton(IdcSortRecord::Ascending, IdcSortRecord::Descending,
-                     IdcSortRecord::Ascending);
+    CheckRadioButton(IdcSortRecord::Ascending, IdcSortRecord::Descending, IdcSortRecord::Ascending);
     EnableDlgItem(IdcSortRecord::Ok, false);
     return true;
 }

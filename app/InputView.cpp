@@ -41,12 +41,11 @@ constexpr NavigationBitmaps Bitmaps[] = {
     {IdcInputView::NextAbnormal, 180, 179, 180, 178},
 };
 
-constexpr int ButtonIds[] = {IdcInputView::FirstRow,  IdcInputView::PreviousRow,
-                             IdcInputView::PreviousDataRow, IdcInputView::NextDataRow,
-                             IdcInputView::NextRow,   IdcInputView::LastRow,
-                             IdcInputView::NextAbnormal, IdcInputView::InsertRow,
-                             IdcInputView::DeleteRows, IdcInputView::SortRows,
-                             IdcInputView::DataCheck};
+constexpr int ButtonIds[]
+    = {IdcInputView::FirstRow,     IdcInputView::PreviousRow, IdcInputView::PreviousDataRow,
+       IdcInputView::NextDataRow,  IdcInputView::NextRow,     IdcInputView::LastRow,
+       IdcInputView::NextAbnormal, IdcInputView::InsertRow,   IdcInputView::DeleteRows,
+       IdcInputView::SortRows,     IdcInputView::DataCheck};
 
 } // namespace
 
@@ -147,8 +146,9 @@ void CInputView::bindCommands()
         table.add(
             id,
             [this, id] {
-                if (m_core->formMode() == 1 && (id == IdEditCopy || id == IdEditCut
-                                                || id == IdEditPaste || id == IdEditUndo))
+                if (m_core->formMode() == 1
+                    && (id == IdEditCopy || id == IdEditCut || id == IdEditPaste
+                        || id == IdEditUndo))
                     focusedEditCommand(id);
                 else
                     m_core->onCommand(id);

@@ -59,8 +59,8 @@ void buildDataSet(CBXRCalc &calc, int faultEvery)
     while (calc.GetAttributeCount() > 0)
         calc.RemoveAttribute(0);
     for (int a = 0; a < Attributes; ++a) {
-        calc.InsertAttribute(a, "属性" + std::to_string(a + 1), "", CPersonalAttribute::QualityChoices,
-                             0);
+        calc.InsertAttribute(a, "属性" + std::to_string(a + 1), "",
+                             CPersonalAttribute::QualityChoices, 0);
         for (int code = 1; code <= 9; ++code)
             calc.GetAttribute(a)->AddItem("項目" + std::to_string(code), code, 0, 0);
     }

@@ -85,13 +85,29 @@ bool InputViewCore::onCommand(int id)
 
 const std::vector<int> &InputViewCore::CommandIds()
 {
-    static const std::vector<int> ids = {
-        IdcInputView::FirstRow,  IdcInputView::PreviousRow, IdcInputView::PreviousDataRow,
-        IdcInputView::NextDataRow, IdcInputView::NextRow, IdcInputView::LastRow,
-        IdcInputView::NextAbnormal, IdcInputView::InsertRow, IdcInputView::DeleteRows,
-        IdcInputView::SortRows, IdcInputView::DataCheck, IdcSelectCode,
-        IdcF1EndEdit, IdEditCopy, IdEditCut, IdEditPaste, IdEditUndo, IdmSelectUsedCells,
-        IdmDataExport, IdmDataMerge, IdmPrint, IdFilePrint, IdmPrinterSetup};
+    static const std::vector<int> ids = {IdcInputView::FirstRow,
+                                         IdcInputView::PreviousRow,
+                                         IdcInputView::PreviousDataRow,
+                                         IdcInputView::NextDataRow,
+                                         IdcInputView::NextRow,
+                                         IdcInputView::LastRow,
+                                         IdcInputView::NextAbnormal,
+                                         IdcInputView::InsertRow,
+                                         IdcInputView::DeleteRows,
+                                         IdcInputView::SortRows,
+                                         IdcInputView::DataCheck,
+                                         IdcSelectCode,
+                                         IdcF1EndEdit,
+                                         IdEditCopy,
+                                         IdEditCut,
+                                         IdEditPaste,
+                                         IdEditUndo,
+                                         IdmSelectUsedCells,
+                                         IdmDataExport,
+                                         IdmDataMerge,
+                                         IdmPrint,
+                                         IdFilePrint,
+                                         IdmPrinterSetup};
     return ids;
 }
 

@@ -48,13 +48,13 @@ InputViewCore::~InputViewCore()
 
 const std::vector<int> &InputViewCore::HelpHitTestIds()
 {
-    static const std::vector<int> ids = {
-        IdcInputView::Sheet,           IdcInputView::CardGrid,    IdcInputView::Number,
-        IdcInputView::NextAbnormal,    IdcInputView::FirstRow,    IdcInputView::PreviousRow,
-        IdcInputView::PreviousDataRow, IdcInputView::NextDataRow, IdcInputView::NextRow,
-        IdcInputView::LastRow,         IdcInputView::CodeList,    IdcInputView::InsertRow,
-        IdcInputView::DeleteRows,      IdcInputView::SortRows,    IdcInputView::DataCheck,
-        IdcInputView::FormTabs};
+    static const std::vector<int> ids
+        = {IdcInputView::Sheet,           IdcInputView::CardGrid,    IdcInputView::Number,
+           IdcInputView::NextAbnormal,    IdcInputView::FirstRow,    IdcInputView::PreviousRow,
+           IdcInputView::PreviousDataRow, IdcInputView::NextDataRow, IdcInputView::NextRow,
+           IdcInputView::LastRow,         IdcInputView::CodeList,    IdcInputView::InsertRow,
+           IdcInputView::DeleteRows,      IdcInputView::SortRows,    IdcInputView::DataCheck,
+           IdcInputView::FormTabs};
     return ids;
 }
 

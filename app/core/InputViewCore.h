@@ -55,16 +55,16 @@ public:
 // How the controls of the input screen show.
 struct InputControls
 {
-    int numberRow = 0;        // the card number edit (1405)
-    std::string lastDataRow;  // static 1433, "%d"
-    bool nextAbnormal = false; // 1441
-    bool firstRow = false;     // 1401
-    bool previousRow = false;  // 1000
+    int numberRow = 0;            // the card number edit (1405)
+    std::string lastDataRow;      // static 1433, "%d"
+    bool nextAbnormal = false;    // 1441
+    bool firstRow = false;        // 1401
+    bool previousRow = false;     // 1000
     bool previousDataRow = false; // 1428
-    bool nextDataRow = false;  // 1429
-    bool nextRow = false;      // 1003
-    bool lastRow = false;      // 1404
-    bool rowCommands = false;  // 1140, 1141, 1142, 1143: there are attributes
+    bool nextDataRow = false;     // 1429
+    bool nextRow = false;         // 1003
+    bool lastRow = false;         // 1404
+    bool rowCommands = false;     // 1140, 1141, 1142, 1143: there are attributes
 };
 
 // The texts and the sort button of a form mode (0 table, 1 card).

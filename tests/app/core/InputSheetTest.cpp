@@ -132,9 +132,9 @@ protected:
 TEST_F(InputSheetStoreTest, CellsBecomeValuesEmptyValuesOrNothing)
 {
     ResetInputSheet(sheet, 2, flags);
-    sheet.SetCellNumber(2, 1, 0.0);     // 0 stores 0
-    sheet.SetCellText(2, 2, "abc");     // text stores an empty value
-    sheet.SetCellText(4, 1, "only");    // a text-only row is no record
+    sheet.SetCellNumber(2, 1, 0.0);  // 0 stores 0
+    sheet.SetCellText(2, 2, "abc");  // text stores an empty value
+    sheet.SetCellText(4, 1, "only"); // a text-only row is no record
     sheet.SetCellNumber(6, 2, -1.5);
     StoreInputSheet(sheet, 2, calc, flags);
     ASSERT_EQ(calc.GetRecordCount(), 2);

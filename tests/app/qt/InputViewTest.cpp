@@ -48,7 +48,8 @@ void saveScreenPixels(const QRect &area, const char *name)
         return;
     QGuiApplication::primaryScreen()
         ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-        .save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+        .save(QDir(QString::fromLocal8Bit(dir))
+                  .filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
 }
 
 // The frame as the screen sees it: posted commands wait until the test runs them, as the event
@@ -406,7 +407,8 @@ TEST_F(InputViewQtTest, PopupGeometryAndItsTicks)
         view.repaint();
         popup->repaint();
         QTest::qWait(300);
-        const QRect area = QRect(view.mapToGlobal(QPoint(0, 0)), view.size()).united(popup->geometry());
+        const QRect area
+            = QRect(view.mapToGlobal(QPoint(0, 0)), view.size()).united(popup->geometry());
         saveScreenPixels(area, "input_popup");
     }
     // While the countdown runs only 1441 and 32847 act.
@@ -546,4 +548,3 @@ TEST_F(InputViewQtTest, HelpHitTest)
 }
 
 } // namespace
-
