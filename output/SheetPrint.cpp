@@ -301,8 +301,8 @@ bool printPages(const Workbook &book, const Sheet &sheet, PrintSurface &surface,
 bool printSheet(const WorkbookControl &control, PrintSurface &surface,
                 const std::string &documentName, int *pagesPrinted)
 {
-    return printPages(control.book(), control.sheet(control.CurrentSheet()), surface,
-                      documentName, pagesPrinted);
+    return printPages(control.book(), control.sheet(control.CurrentSheet()), surface, documentName,
+                      pagesPrinted);
 }
 
 bool printSheetArea(const WorkbookControl &control, const SheetPrintArea &area,

@@ -11,8 +11,9 @@ class QWidget;
 class WorkbookControl;
 
 // The control's print handler: PrintBook prints the current sheet's used range, PrintBookArea
-// its area, as shown after the print dialog (printSheetArea through a QtPrintSurface); PageSetupDialog edits paper, orientation and
-// margins, which the handler keeps for its lifetime (the widget's, which is the program's run).
+// its area, as shown after the print dialog (printSheetArea through a QtPrintSurface);
+// PageSetupDialog edits paper, orientation and margins, which the handler keeps for its lifetime
+// (the widget's, which is the program's run).
 class WorkbookPrinter
 {
 public:
