@@ -7,37 +7,15 @@
 #include "widgets/ConditionEdit.h"
 
 #include <QHeaderView>
-#include <QResizeEvent>
 
 CCardInput::CCardInput(QWidget *parent)
-    : CGridListEdit(parent)
-{
-    SetFullRowSelect(true);
-}
+    : CTwoColumnGrid(parent)
+{}
 
 void CCardInput::SetOwner(InputViewCore *owner)
 {
     m_owner = owner;
-    while (GetColumnCount() > 0)
-        DeleteColumn(0);
-    InsertColumn(0, "属性名", LVCFMT_LEFT);
-    InsertColumn(1, "コード", LVCFMT_RIGHT);
-    halveColumns();
-}
-
-void CCardInput::halveColumns()
-{
-    const int half = viewport()->width() / 2;
-    if (GetColumnCount() == 2 && half > 0) {
-        SetColumnWidth(0, half);
-        SetColumnWidth(1, viewport()->width() - half);
-    }
-}
-
-void CCardInput::resizeEvent(QResizeEvent *event)
-{
-    CGridListEdit::resizeEvent(event);
-    halveColumns();
+    SetColumns("属性名", "コード");
 }
 
 void CCardInput::LoadAttributes(const CBXRCalc *dataSet)

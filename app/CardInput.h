@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/GridListEdit.h"
+#include "app/TwoColumnGrid.h"
 
 class CBXRCalc;
 class InputViewCore;
@@ -11,7 +11,7 @@ class InputViewCore;
 // straight into the screen's sheet, which stays the only store of the records. The last
 // attribute row stands in for the base grid's entry row: Tab stops on it, Enter wraps to the
 // first attribute. Rows count from 0 (attribute index), sheet rows and columns from 1.
-class CCardInput : public CGridListEdit
+class CCardInput : public CTwoColumnGrid
 {
     Q_OBJECT
 
@@ -40,12 +40,8 @@ public:
     void FirstColumn(int &row, int &column) override;
     void LastColumn(int &row, int &column) override;
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     std::string cellText(int row, int column) const;
-    void halveColumns();
 
     const CBXRCalc *m_dataSet = nullptr;
     InputViewCore *m_owner = nullptr;

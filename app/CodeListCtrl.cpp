@@ -5,37 +5,14 @@
 #include "common/NumberText.h"
 #include "dataset/PersonalAttribute.h"
 
-#include <QResizeEvent>
-
 CCodeListCtrl::CCodeListCtrl(QWidget *parent)
-    : CGridListEdit(parent)
-{
-    SetFullRowSelect(true);
-}
+    : CTwoColumnGrid(parent)
+{}
 
 void CCodeListCtrl::SetOwner(InputViewCore *owner)
 {
     m_owner = owner;
-    while (GetColumnCount() > 0)
-        DeleteColumn(0);
-    InsertColumn(0, "項目名", LVCFMT_LEFT);
-    InsertColumn(1, "コード", LVCFMT_RIGHT);
-    halveColumns();
-}
-
-void CCodeListCtrl::halveColumns()
-{
-    const int half = viewport()->width() / 2;
-    if (GetColumnCount() == 2 && half > 0) {
-        SetColumnWidth(0, half);
-        SetColumnWidth(1, viewport()->width() - half);
-    }
-}
-
-void CCodeListCtrl::resizeEvent(QResizeEvent *event)
-{
-    CGridListEdit::resizeEvent(event);
-    halveColumns();
+    SetColumns("項目名", "コード");
 }
 
 void CCodeListCtrl::ShowAttribute(const CPersonalAttribute *attribute)
@@ -63,5 +40,5 @@ void CCodeListCtrl::focusInEvent(QFocusEvent *event)
 {
     if (m_owner)
         m_owner->EndSheetEditAndRemark();
-    CGridListEdit::focusInEvent(event);
+    CTwoColumnGrid::focusInEvent(event);
 }

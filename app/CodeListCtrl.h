@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/GridListEdit.h"
+#include "app/TwoColumnGrid.h"
 
 class CPersonalAttribute;
 class InputViewCore;
@@ -8,7 +8,7 @@ class InputViewCore;
 // The code list of the input screen (list 1118): the items of the current attribute with their
 // codes; no cell is editable. For item 0 of a quantity attribute the code column reads
 // "数値を入力". Taking the focus during an in-cell edit of the sheet ends that edit first.
-class CCodeListCtrl : public CGridListEdit
+class CCodeListCtrl : public CTwoColumnGrid
 {
     Q_OBJECT
 
@@ -28,11 +28,8 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void halveColumns();
-
     const CPersonalAttribute *m_attribute = nullptr;
     InputViewCore *m_owner = nullptr;
     int m_selectedRow = -1;

@@ -308,12 +308,10 @@ void InputViewCore::ClearSheetMarks()
     restoreSelection(saved);
 }
 
-void InputViewCore::MoveCurrentCell(int row, int column)
+// Steps 1 to 4 of a move: the row left is looked at again, the code list follows the column,
+// the mark leaves the current cell and the control's active cell becomes (row, column).
+void InputViewCore::leaveCurrentCell(int row, int column)
 {
-    if (m_columns < 1)
-        return;
-    row = std::clamp(row, 1, InputSheetRows);
-    column = std::clamp(column, 1, m_columns);
     if (m_row > 0) {
         UpdateDataRow(m_row);
         UpdateAbnormalRow(m_row);
@@ -325,11 +323,18 @@ void InputViewCore::MoveCurrentCell(int row, int column)
             m_host->showAttributeCodes(column - 1);
     }
     setCellMark(false, false);
-    {
-        Suppression hold(*this);
-        m_sheet.setActiveCell(row, column);
-        m_sheet.showActiveCell();
-    }
+    Suppression hold(*this);
+    m_sheet.setActiveCell(row, column);
+    m_sheet.showActiveCell();
+}
+
+void InputViewCore::MoveCurrentCell(int row, int column)
+{
+    if (m_columns < 1)
+        return;
+    row = std::clamp(row, 1, InputSheetRows);
+    column = std::clamp(column, 1, m_columns);
+    leaveCurrentCell(row, column);
     if (m_host)
         m_host->showCardRecord(row, column);
     m_row = row;
@@ -343,20 +348,7 @@ void InputViewCore::MoveCurrentColumn(int column)
     if (m_columns < 1 || m_row < 1)
         return;
     column = std::clamp(column, 1, m_columns);
-    UpdateDataRow(m_row);
-    UpdateAbnormalRow(m_row);
-    UpdateControls();
-    if (column != m_column) {
-        m_codeAttribute = column - 1;
-        if (m_host)
-            m_host->showAttributeCodes(column - 1);
-    }
-    setCellMark(false, false);
-    {
-        Suppression hold(*this);
-        m_sheet.setActiveCell(m_row, column);
-        m_sheet.showActiveCell();
-    }
+    leaveCurrentCell(m_row, column);
     m_column = column;
     MarkCurrentCell();
 }

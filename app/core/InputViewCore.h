@@ -218,6 +218,7 @@ private:
     // Fills the range with the selection saved and restored and the selection events held.
     void fillRange(const CellRange &range, const CellFill &fill);
     void setCellMark(bool shown, bool clearFill);
+    void leaveCurrentCell(int row, int column);
     CellFill cellFill(int row, int column) const;
     void status(const std::string &text) const;
     void focusBack();

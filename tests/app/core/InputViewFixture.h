@@ -11,6 +11,7 @@
 #include "common/NumberText.h"
 #include "dataset/BXRCalc.h"
 #include "output/WorkbookControl.h"
+#include "tests/app/core/InputTestDataSet.h"
 #include "tests/support/IsolatedProfile.h"
 #include "tests/support/RecordingStatusSink.h"
 #include "tests/support/ScriptedMessageService.h"
@@ -54,26 +55,14 @@ public:
     }
 };
 
-// A data set of three attributes beside the answer format's: column 1 the free answer's
-// reserved attribute, column 2 "性別" (codes 1 and 2), column 3 "年齢" (a quantity of whole
-// numbers 0 to 120, its item 0 the "数値を入力" entry), column 4 "支出" (a quantity without
-// limits), shown on an input screen over its own sheet.
+// The test data set (InputTestDataSet.h) shown on an input screen over its own sheet.
 class InputViewTest : public ::testing::Test
 {
 protected:
     InputViewTest()
     {
         app.setStatusSink(&status);
-        calc.NewDataSet();
-        calc.InsertAttribute(1, "性別", "", CPersonalAttribute::QualityChoices, 0);
-        calc.GetAttribute(1)->AddItem("男性", 1, 0, 0);
-        calc.GetAttribute(1)->AddItem("女性", 2, 0, 0);
-        calc.InsertAttribute(2, "年齢", "歳", CPersonalAttribute::Quantity, 0);
-        calc.GetAttribute(2)->AddItem("年齢", 0, 0, 0);
-        calc.GetAttribute(2)->SetMin(0);
-        calc.GetAttribute(2)->SetMax(120);
-        calc.GetAttribute(2)->SetDecimals(0);
-        calc.InsertAttribute(3, "支出", "円", CPersonalAttribute::Quantity, 0);
+        buildInputTestDataSet(calc);
         sheet.setWideNumberEntry(true);
         view.setHost(&host);
         view.OnInitialUpdate();

@@ -12,6 +12,7 @@
 #include "res/CommandIds.h"
 #include "res/FrameDialogControls.h"
 #include "res/ScreenControls.h"
+#include "tests/app/core/InputTestDataSet.h"
 #include "tests/output/qt/ScreenShots.h"
 #include "tests/support/IsolatedProfile.h"
 #include "tests/support/RecordingStatusSink.h"
@@ -80,16 +81,7 @@ protected:
     InputViewQtTest()
     {
         app.setStatusSink(&status);
-        calc.NewDataSet();
-        calc.InsertAttribute(1, "性別", "", CPersonalAttribute::QualityChoices, 0);
-        calc.GetAttribute(1)->AddItem("男性", 1, 0, 0);
-        calc.GetAttribute(1)->AddItem("女性", 2, 0, 0);
-        calc.InsertAttribute(2, "年齢", "歳", CPersonalAttribute::Quantity, 0);
-        calc.GetAttribute(2)->AddItem("年齢", 0, 0, 0);
-        calc.GetAttribute(2)->SetMin(0);
-        calc.GetAttribute(2)->SetMax(120);
-        calc.GetAttribute(2)->SetDecimals(0);
-        calc.InsertAttribute(3, "支出", "円", CPersonalAttribute::Quantity, 0);
+        buildInputTestDataSet(calc);
         view.setViewSwitch([this](bool on) { host.switching.push_back(on); });
         ApplyDialogFont(&view);
         view.resize(820, 520);
