@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -114,6 +115,11 @@ double timeDataCheck(CInputView &view)
 
 int main(int argc, char **argv)
 {
+    // The data check writes its report file under the documents folder: a temporary home keeps
+    // the user's own folders out of it.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
     QApplication app(argc, argv);
     CBXRApp bxrApp;
     QuietStatus status;
