@@ -47,17 +47,28 @@ TEST_F(InputViewTest, NewOrOpenWhileShownLeavesTheNewDataSetUntouched)
     show();
     type(1, 2, "1");
     type(2, 2, "2");
-    // The document takes a new data set, sends hint 1 and switches to screen 0.
-    calc.NewDataSet();
+    // The document opens another data set (one record on row 4), sends hint 1 and switches to
+    // screen 0; the reset sheet must not overwrite the opened records.
+    calc.SetRecordCount(1);
+    calc.SetInputValue(3, 0, 77);
+    calc.SetRecordRow(0, 4);
     view.OnUpdate(1);
     view.OnUpdate(2);
     hide();
-    EXPECT_EQ(calc.GetRecordCount(), 0);
     EXPECT_FALSE(view.recordsLoaded());
+    ASSERT_EQ(calc.GetRecordCount(), 1);
+    EXPECT_EQ(record(0), (Row{"-", "-", "-", "77"}));
     show();
     EXPECT_TRUE(view.recordsLoaded());
-    EXPECT_EQ(view.columnCount(), 1);
     EXPECT_EQ(sheet.CellText(1, 2), "");
+    EXPECT_EQ(sheet.CellText(4, 4), "77");
+    // New: its one attribute and no record.
+    calc.NewDataSet();
+    view.OnUpdate(1);
+    hide();
+    EXPECT_EQ(calc.GetRecordCount(), 0);
+    show();
+    EXPECT_EQ(view.columnCount(), 1);
 }
 
 TEST_F(InputViewTest, SwitchingIsOffAroundShowAndHide)
