@@ -13,6 +13,7 @@
 #include "res/CommandIds.h"
 #include "tests/app/core/InputTestDataSet.h"
 #include "tests/dataset/DataSetCheckFixtures.h"
+#include "tests/output/qt/ScreenShots.h"
 #include "tests/support/IsolatedProfile.h"
 #include "tests/support/ScriptedFileDialogService.h"
 #include "tests/support/ScriptedMessageService.h"
@@ -80,6 +81,7 @@ TEST_F(InputScreenFrameTest, NewAndOpenWhileShownLeaveTheNewDataSetUntouched)
     ASSERT_TRUE(input().isVisible());
     type(3, 2, QStringLiteral("1"));
     type(5, 4, QStringLiteral("200"));
+    saveScreenShot(*frame, "input_in_frame");
 
     // Save As stores the sheet first (hint 2).
     const std::string file = path("入力.bxr");
