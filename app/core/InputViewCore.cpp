@@ -136,8 +136,11 @@ void InputViewCore::SetActive(bool on)
         if (m_columns > 0)
             MoveCurrentCell(1, 1);
         ApplyFormMode();
-        if (m_host)
+        if (m_host) {
             m_host->showScreen(true);
+            // The fill gave the focus while the window was hidden.
+            m_host->giveBackFocus();
+        }
     } else {
         closePopup();
         m_popupCountdown = 0;

@@ -79,6 +79,7 @@ TEST_F(InputScreenFrameTest, NewAndOpenWhileShownLeaveTheNewDataSetUntouched)
     frame->SwitchView(8);
     ASSERT_EQ(frame->GetCurrentViewIndex(), 8);
     ASSERT_TRUE(input().isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &table()) << "the shown screen's sheet has the focus";
     type(3, 2, QStringLiteral("1"));
     type(5, 4, QStringLiteral("200"));
     saveScreenShot(*frame, "input_in_frame");
