@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -537,6 +538,29 @@ TEST_F(InputViewQtTest, HelpHitTest)
     EXPECT_EQ(view.helpContextAt(inSheet), (152u << 16) | 1419u);
     const QPoint inLabel = view.control(IdcInputView::CountLabel)->geometry().center();
     EXPECT_EQ(view.helpContextAt(inLabel), 152u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InputViewQtTest, ClearingMarksKeepsTheSheetWhereItWas)
+{
+    clickCell(5000, 2);
+    typeInCell(QStringLiteral("1"));
+    runPosted();
+    clickCell(5000, 2);
+    const int scrolled = table().verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 4000);
+    QTest::keyClick(&table(), Qt::Key_C, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(table().verticalScrollBar()->value(), scrolled);
+    click(IdcInputView::DataCheck);
+    clickCell(5000, 3);
+    const int again = table().verticalScrollBar()->value();
+    click(IdcInputView::InsertRow);
+    QApplication::processEvents();
+    EXPECT_EQ(table().verticalScrollBar()->value(), again);
 }
 
 } // namespace
