@@ -1,6 +1,7 @@
 #include "dataset/BXRCalc.h"
 
 #include "dataset/AnswerAttributeNames.h"
+#include "dataset/ArchiveFields.h"
 #include "dataset/WtpCard.h"
 #include "dataset/WtpDouble.h"
 #include "platform/core/Archive.h"
@@ -13,31 +14,17 @@
 
 namespace {
 
+using ArchiveFields::loadOptional;
+using ArchiveFields::OptionalBytes;
+using ArchiveFields::storeOptional;
+using ArchiveFields::TextBytes;
+
 constexpr std::int32_t MaxRecords = CPersonalAttribute::MaxValueCount;
 constexpr std::int32_t NoLimit = std::numeric_limits<std::int32_t>::max();
 
 // Smallest archived sizes, for bounding counts by the bytes left.
-constexpr std::size_t OptionalBytes = 12;
-constexpr std::size_t TextBytes = 1;
-constexpr std::size_t ItemBytes = 2 * OptionalBytes + TextBytes + 4;
 constexpr std::size_t AttributeBytes = 2 * OptionalBytes + 4 + TextBytes + 4 + TextBytes + 4 + 4 + 4 + 4;
-constexpr std::size_t ClassBytes = OptionalBytes + TextBytes;
 constexpr std::size_t PopulationBytes = 4 * TextBytes + 4;
-
-void storeOptional(Archive &ar, const OptionalNumber &n)
-{
-    ar.writeOptional(n.GetSetFlag(), n.GetValue());
-}
-
-bool loadOptional(Archive &ar, OptionalNumber &n, const char *field)
-{
-    std::int32_t flag;
-    double value;
-    if (!ar.readOptional(flag, value, field))
-        return false;
-    n.SetFields(flag, value);
-    return true;
-}
 
 void storeDate(Archive &ar, const OleDate &d)
 {
@@ -140,102 +127,6 @@ bool loadWtp(Archive &ar, CWtpBase &wtp)
     return true;
 }
 
-void storeAttribute(Archive &ar, const CPersonalAttribute &a)
-{
-    storeOptional(ar, a.GetMinimum());
-    storeOptional(ar, a.GetMaximum());
-    ar.writeInt32(a.GetReservedAnswerFlag());
-    ar.writeText(a.GetName());
-    ar.writeInt32(a.GetKind());
-    ar.writeText(a.GetUnit());
-    ar.writeInt32(a.GetDecimals());
-    ar.writeInt32(a.GetLockedWord());
-    ar.writeInt32(a.GetItemCount());
-    for (const CAttributeItem &item : a.GetItems()) {
-        storeOptional(ar, item.GetCode());
-        storeOptional(ar, item.GetValue());
-        ar.writeText(item.GetLabel());
-        ar.writeInt32(item.GetExclude());
-    }
-    ar.writeInt32(a.GetRecordCount());
-    for (const CInputData &value : a.GetInputData())
-        storeOptional(ar, value);
-}
-
-bool loadAttribute(Archive &ar, CPersonalAttribute &a, std::int32_t recordCount)
-{
-    std::int32_t reserved, kind, decimals, locked, itemCount, valueCount;
-    std::string name, unit;
-    if (!loadOptional(ar, a.GetMinimum(), "minimum") || !loadOptional(ar, a.GetMaximum(), "maximum")
-        || !ar.readInt32(reserved, "reserved-answer flag") || !ar.readText(name, "attribute name")
-        || !ar.readInt32(kind, "kind") || !ar.readText(unit, "unit")
-        || !ar.readInt32(decimals, "decimals") || !ar.readInt32(locked, "locked word")
-        || !ar.readCount(itemCount, ItemBytes, NoLimit, "item count"))
-        return false;
-    a.SetReservedAnswerFlag(reserved);
-    a.SetName(name);
-    a.SetKind(kind);
-    a.SetUnit(unit);
-    a.SetDecimals(decimals);
-    a.SetLockedWord(locked);
-    a.SetItemCount(itemCount);
-    for (CAttributeItem &item : a.GetItems()) {
-        std::string label;
-        std::int32_t exclude;
-        if (!loadOptional(ar, item.GetCode(), "item code")
-            || !loadOptional(ar, item.GetValue(), "item value") || !ar.readText(label, "item label")
-            || !ar.readInt32(exclude, "exclude flag"))
-            return false;
-        item.SetLabel(label);
-        item.SetExclude(exclude);
-    }
-    if (!ar.readCount(valueCount, OptionalBytes, MaxRecords, "value count"))
-        return false;
-    if (valueCount != recordCount) {
-        ar.fail("value count", "differs from the record count");
-        return false;
-    }
-    a.SetRecordCount(valueCount);
-    for (CInputData &value : a.GetInputData()) {
-        if (!loadOptional(ar, value, "value"))
-            return false;
-    }
-    return true;
-}
-
-void storePopulation(Archive &ar, const CPopulation &p)
-{
-    ar.writeText(p.GetName());
-    ar.writeText(p.GetUnit());
-    ar.writeText(p.GetSource());
-    ar.writeText(p.GetMemo());
-    ar.writeInt32(p.GetClassCount());
-    for (const CClassData &c : p.GetClasses()) {
-        storeOptional(ar, c.GetFrequency());
-        ar.writeText(c.GetName());
-    }
-}
-
-bool loadPopulation(Archive &ar, CPopulation &p)
-{
-    std::string name, unit, source, memo;
-    std::int32_t classCount;
-    if (!ar.readText(name, "statistic name") || !ar.readText(unit, "frequency unit")
-        || !ar.readText(source, "source") || !ar.readText(memo, "memo")
-        || !ar.readCount(classCount, ClassBytes, NoLimit, "class count"))
-        return false;
-    p = CPopulation(name, unit, source, memo);
-    p.GetClasses().resize(static_cast<std::size_t>(classCount));
-    for (CClassData &c : p.GetClasses()) {
-        std::string className;
-        if (!loadOptional(ar, c.GetFrequency(), "class frequency")
-            || !ar.readText(className, "class name"))
-            return false;
-        c.SetName(className);
-    }
-    return true;
-}
-
 } // namespace
 
 std::vector<const char *> CBXRCalc::reservedAttributeNames(int type)
@@ -304,13 +195,13 @@ bool CBXRCalc::Serialize(Archive &ar)
         ar.writeInt32(m_recordCount);
         ar.writeInt32(GetAttributeCount());
         for (const auto &attribute : m_attributes)
-            storeAttribute(ar, *attribute);
+            (void)attribute->Serialize(ar);
         ar.writeInt32(static_cast<std::int32_t>(m_recordRows.size()));
         for (std::uint32_t row : m_recordRows)
             ar.writeUInt32(row);
         ar.writeInt32(GetPopulationCount());
         for (const auto &population : m_populations)
-            storePopulation(ar, *population);
+            (void)population->Serialize(ar);
         return true;
     }
     return loadArchive(ar);
@@ -374,8 +265,12 @@ bool CBXRCalc::loadArchive(Archive &ar)
     m_attributes.reserve(static_cast<std::size_t>(attributeCount));
     for (std::int32_t i = 0; i < attributeCount; ++i) {
         auto attribute = std::make_unique<CPersonalAttribute>();
-        if (!loadAttribute(ar, *attribute, recordCount))
+        if (!attribute->Serialize(ar))
             return false;
+        if (attribute->GetRecordCount() != recordCount) {
+            ar.fail("value count", "differs from the record count");
+            return false;
+        }
         m_attributes.push_back(std::move(attribute));
     }
     const std::vector<const char *> reserved = reservedAttributeNames(m_wtpType);
@@ -412,7 +307,7 @@ bool CBXRCalc::loadArchive(Archive &ar)
     m_populations.clear();
     for (std::int32_t i = 0; i < populationCount; ++i) {
         auto population = std::make_unique<CPopulation>();
-        if (!loadPopulation(ar, *population))
+        if (!population->Serialize(ar))
             return false;
         m_populations.push_back(std::move(population));
     }
