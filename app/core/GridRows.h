@@ -1,0 +1,50 @@
+#pragma once
+
+#include "dataset/OptionalNumber.h"
+
+#include <string>
+#include <vector>
+
+// The cell texts of an editable grid of the data-entry screens (code page 932): row r shows
+// element r of its object's list, column 0 the row number "%6d", column 1 the entry's name or
+// label. The last row may be the entry row, an empty row for a new entry. Rows and columns count
+// from 0; a cell outside the rows reads as empty and cannot be set.
+class GridRows
+{
+public:
+    explicit GridRows(int columns)
+        : m_columns(columns)
+    {}
+
+    int GetRowCount() const { return static_cast<int>(m_rows.size()); }
+    int GetColumnCount() const { return m_columns; }
+    int GetLastRow() const { return GetRowCount() - 1; }
+    const std::string &GetCell(int row, int column) const;
+    void SetCell(int row, int column, const std::string &text);
+    bool IsRow(int row) const { return row >= 0 && row < GetRowCount(); }
+    // Column 1 is empty (true for a row outside the grid).
+    bool IsNameEmpty(int row) const { return GetCell(row, 1).empty(); }
+    // Whether another row than `row` has the non-empty name.
+    bool HasOtherRowNamed(int row, const std::string &name) const;
+    // The index of the list element a named row shows once the unnamed rows before it are
+    // dropped.
+    int NamedRowsBefore(int row) const;
+
+    // "%6d" of row + 1.
+    static std::string RowNumberText(int row);
+    // "<number text>[ : <name>] を削除しますか？" for the row.
+    std::string DeleteQuestion(int row) const;
+
+protected:
+    void clearRows() { m_rows.clear(); }
+    // Appends a row numbered after the rows before it, with empty cells.
+    void appendRow();
+
+private:
+    int m_columns;
+    std::vector<std::vector<std::string>> m_rows;
+};
+
+// A number of a list element as its cell shows it: FormatNumber with -1 decimals, or empty for
+// an empty number.
+std::string NumberCellText(const OptionalNumber &number);
