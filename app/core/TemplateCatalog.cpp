@@ -84,7 +84,8 @@ bool TemplateCatalog::readFile(const std::string &path, TemplateList &list, std:
     std::string bytes;
     bool opened = false;
     const int error = readWholeFile(fsPath, bytes, opened);
-    if (error == ENOENT && !opened)
+    // No file there (also when a folder of the path is a file): an empty list, no message.
+    if ((error == ENOENT || error == ENOTDIR) && !opened)
         return true;
     if (error != 0) {
         failure = std::strerror(error);
