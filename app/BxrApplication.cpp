@@ -4,6 +4,8 @@
 #include "app/DlgSetup.h"
 #include "app/MainFrame.h"
 #include "app/OutputViewScreen.h"
+#include "app/FundamentalDataView1.h"
+#include "app/FundamentalDataView2.h"
 #include "app/PlaceholderViews.h"
 #include "app/core/CommandLine.h"
 #include "common/AppServices.h"
@@ -110,7 +112,7 @@ bool CBxrApplication::InitInstance(const std::vector<std::string> &arguments,
     m_app.setTemplateMaintenance(info.m_maintenance != 0);
 
     m_document->OnNewDocument();
-    auto *first = new CPlaceholderView(0, *m_frame, m_frame->viewContainer());
+    auto *first = new CFundamentalDataView1(*m_frame, m_frame->viewContainer());
     CreateView(first, 0);
     if (!CanCreateSpreadsheet())
         return false;
@@ -142,8 +144,15 @@ void CBxrApplication::CreateView(FrameView *view, int index)
 
 bool CBxrApplication::CreateViews()
 {
-    for (int index = 1; index <= 8; ++index)
-        CreateView(new CPlaceholderView(index, *m_frame, m_frame->viewContainer()), index);
+    for (int index = 1; index <= 8; ++index) {
+        QWidget *container = m_frame->viewContainer();
+        FrameView *view = nullptr;
+        if (index == 1)
+            view = new CFundamentalDataView2(*m_frame, container);
+        else
+            view = new CPlaceholderView(index, *m_frame, container);
+        CreateView(view, index);
+    }
     m_outputView = new COutputView(m_frame->viewContainer(), m_runners);
     m_graphWindow = std::make_unique<CDlgGraphView>();
     m_outputView->setGraphWindow(m_graphWindow.get());
