@@ -4,6 +4,7 @@
 #include "app/DlgSetup.h"
 #include "app/MainFrame.h"
 #include "app/OutputViewScreen.h"
+#include "app/AttributeView.h"
 #include "app/FundamentalDataView1.h"
 #include "app/FundamentalDataView2.h"
 #include "app/PlaceholderViews.h"
@@ -149,6 +150,8 @@ bool CBxrApplication::CreateViews()
         FrameView *view = nullptr;
         if (index == 1)
             view = new CFundamentalDataView2(*m_frame, container);
+        else if (index == 6)
+            view = new CAttributeView(*m_frame, container);
         else
             view = new CPlaceholderView(index, *m_frame, container);
         CreateView(view, index);

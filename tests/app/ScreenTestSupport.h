@@ -5,6 +5,7 @@
 #include "dataset/BXRCalc.h"
 #include "dataset/DocumentFrame.h"
 #include "platform/qt/FocusGuard.h"
+#include "res/OutputViewIds.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/WindowHelpers.h"
 #include "tests/output/qt/ScreenShots.h"
@@ -34,7 +35,16 @@ public:
     {
         leaveAnswers.push_back(control == nullptr || CanTakeFocus(control));
     }
-    void PostViewCommand(int id) override { posted.push_back(id); }
+    // The document's commands are recorded; the screen's own go back to it after the running
+    // handler, as the frame routes them.
+    void PostViewCommand(int id) override
+    {
+        posted.push_back(id);
+        if (id == IdFilePrint || id == IdcDataExportHook || id == IdcDataMergeHook || !screen)
+            return;
+        QMetaObject::invokeMethod(
+            qApp, [this, id] { screen->commands().onCommand(id); }, Qt::QueuedConnection);
+    }
     void GetBaseFormSize(int &width, int &height) const override
     {
         width = 640;
@@ -43,6 +53,7 @@ public:
 
     std::vector<bool> leaveAnswers;
     std::vector<int> posted;
+    FrameView *screen = nullptr;
 };
 
 // A data set, an application with a status bar and a scripted message service, and one screen of
@@ -57,12 +68,17 @@ protected:
         m_app.setStatusSink(&m_status);
         m_calc.NewDataSet();
     }
-    void TearDown() override { m_view.reset(); }
+    void TearDown() override
+    {
+        m_host.screen = nullptr;
+        m_view.reset();
+    }
 
     // Creates the screen on the data set (hint 0, set-up) and activates it (hint 4).
     View &open(int viewIndex)
     {
-        m_view = std::make_unique<View>(m_host);
+        m_view = create();
+        m_host.screen = m_view.get();
         m_view->resize(640, 440);
         m_view->OnUpdate(HintCacheDataSet, &m_calc, -1);
         m_view->OnInitialUpdate();
@@ -71,6 +87,10 @@ protected:
         return *m_view;
     }
     void deactivate() { m_view->OnUpdate(HintActivate, nullptr, -1); }
+    // The screen as the fixture makes it.
+    virtual std::unique_ptr<View> create() { return std::make_unique<View>(m_host); }
+    // Runs the commands the screen posted to itself.
+    static void runPosted() { QCoreApplication::processEvents(); }
 
     template <class T = QWidget>
     T *item(int id) const

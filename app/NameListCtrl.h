@@ -1,0 +1,41 @@
+#pragma once
+
+#include "widgets/ListCtrl.h"
+
+#include <string>
+#include <vector>
+
+// The one-column name list of the attribute and population screens (report style, single
+// selection): the column's title and width from a profile section ("Item0", default 110; Ctrl held
+// gives the default), and the layout rule of both screens: the list wants to be as wide as its
+// column plus 24 pixels, never narrower than its form made it, and grows into that width only as
+// far as the form has room (its size hint follows the column at once when the user drags it).
+class CNameListCtrl : public CListCtrl
+{
+    Q_OBJECT
+
+public:
+    explicit CNameListCtrl(QWidget *parent = nullptr);
+
+    // Inserts the column `title` (code page 932) with the width of `section`'s "Item0".
+    void InsertNameColumn(const char *title, const char *section);
+    void SaveColumnWidth(const char *section) const;
+
+    // The current index of the list's entries (-1 none), kept by the subclass's edit.
+    virtual int GetCurrentIndex() const = 0;
+    virtual void SetCurrentIndex(int index) = 0;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // Sets item k selected and current (0 <= k < count).
+    void SelectItem(int k);
+    // The item texts as the given names, adding or removing items to match their count.
+    void SetItemTexts(const std::vector<std::string> &names);
+
+};
+
+// The item count minus one: the last index of a name list, the data rows of a grid.
+int GetListDataRowCount(const CListCtrl &list);
+// Stores k (-1 for none) as the list's current index.
+void SetListCurrentItem(CNameListCtrl &list, int k);
