@@ -36,10 +36,8 @@ std::vector<Column> layoutOf(bool withValue)
 } // namespace
 
 CAttributeListCtrl::CAttributeListCtrl(QWidget *parent)
-    : CGridListEdit(parent)
-{
-    SetFullRowSelect(true);
-}
+    : CGridRowsCtrl(parent)
+{}
 
 void CAttributeListCtrl::Init(const char *section, QAbstractButton *excludeBox)
 {
@@ -86,32 +84,9 @@ void CAttributeListCtrl::SaveColumnWidths() const
     }
 }
 
-void CAttributeListCtrl::syncRows()
-{
-    while (GetItemCount() > m_model.GetRowCount())
-        DeleteItem(GetItemCount() - 1);
-    for (int r = 0; r < m_model.GetRowCount(); ++r) {
-        if (r >= GetItemCount())
-            InsertItem(r, m_model.GetCell(r, 0));
-        for (int c = 0; c < GetColumnCount(); ++c) {
-            if (GetItemText(r, c) != m_model.GetCell(r, c))
-                SetItemText(r, c, m_model.GetCell(r, c));
-        }
-    }
-}
-
-void CAttributeListCtrl::deleteAllRows()
-{
-    if (IsEditing())
-        EndEdit();
-    DeleteAllItems();
-    SetCurrentCell(-1, -1);
-}
-
 void CAttributeListCtrl::LoadAttribute(CPersonalAttribute *attribute)
 {
     deleteAllRows();
-    m_selectedRow = -1;
     m_model.Load(attribute);
     SetColumnLayout(m_model.WithValue());
     syncRows();
@@ -132,7 +107,6 @@ void CAttributeListCtrl::Clear()
 {
     deleteAllRows();
     m_model.Clear();
-    m_selectedRow = -1;
     if (m_exclude) {
         m_exclude->setEnabled(false);
         m_exclude->setChecked(false);
@@ -141,7 +115,7 @@ void CAttributeListCtrl::Clear()
 
 int CAttributeListCtrl::InsertItemRow()
 {
-    const int row = m_model.InsertItemRow(m_selectedRow);
+    const int row = m_model.InsertItemRow(GetSelectedRow());
     if (row < 0)
         return -1;
     const int kept = row;
@@ -154,16 +128,16 @@ void CAttributeListCtrl::DeleteItemRow()
     if (!CanDeleteItemRow())
         return;
     // The question comes first; a No leaves the grid as it is.
-    if (m_model.DeleteItemRow(m_selectedRow))
+    if (m_model.DeleteItemRow(GetSelectedRow()))
         LoadAttribute(m_model.GetAttribute());
 }
 
 void CAttributeListCtrl::ShowExcludeFlag()
 {
-    if (!m_exclude || !m_model.IsRow(m_selectedRow))
+    if (!m_exclude || !m_model.IsRow(GetSelectedRow()))
         return;
     bool enabled = false, checked = false;
-    m_model.ShowExcludeFlag(m_selectedRow, enabled, checked);
+    m_model.ShowExcludeFlag(GetSelectedRow(), enabled, checked);
     m_exclude->setEnabled(enabled);
     m_exclude->setChecked(checked);
 }
@@ -172,18 +146,10 @@ void CAttributeListCtrl::StoreExcludeFlag()
 {
     if (!m_exclude)
         return;
-    if (m_model.IsRow(m_selectedRow))
-        m_model.StoreExcludeFlag(m_selectedRow, m_exclude->isChecked());
+    if (m_model.IsRow(GetSelectedRow()))
+        m_model.StoreExcludeFlag(GetSelectedRow(), m_exclude->isChecked());
     m_exclude->setEnabled(false);
     m_exclude->setChecked(false);
-}
-
-void CAttributeListCtrl::SelectRow(int k)
-{
-    if (k < 0 || k >= GetItemCount())
-        return;
-    EnsureVisible(k, false);
-    SetItemState(k, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
 void CAttributeListCtrl::StartAtRow(int k)
@@ -193,23 +159,3 @@ void CAttributeListCtrl::StartAtRow(int k)
     SetStartCell(row, column);
 }
 
-bool CAttributeListCtrl::GetCellCondition()
-{
-    int row = GetCurrentRow();
-    int column = GetCurrentColumn();
-    if (!m_model.GetCellCondition(row, column, CellCondition()))
-        return false;
-    SetCurrentCell(row, column);
-    return true;
-}
-
-bool CAttributeListCtrl::AcceptCellText(QWidget *, std::string &message)
-{
-    const int row = GetCurrentRow();
-    const int column = GetCurrentColumn();
-    m_model.SetCell(row, column, GetItemText(row, column));
-    const bool accepted = m_model.AcceptCellText(row, column, message);
-    if (accepted)
-        syncRows();
-    return accepted;
-}

@@ -6,12 +6,12 @@ CAttributeNameList::CAttributeNameList(QWidget *parent)
     : CNameListCtrl(parent)
 {}
 
-void CAttributeNameList::RefreshTexts()
+std::vector<std::string> CAttributeNameList::EntryNames() const
 {
     std::vector<std::string> names;
     for (int k = 0; k < m_edit.GetCount(); ++k)
         names.push_back(m_edit.GetAttributeAt(k)->GetName());
-    SetItemTexts(names);
+    return names;
 }
 
 void CAttributeNameList::LoadAttributes(CBXRCalc::AttributeList &list)

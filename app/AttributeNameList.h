@@ -19,6 +19,7 @@ public:
 
     int GetCurrentIndex() const override { return m_edit.GetCurrent(); }
     void SetCurrentIndex(int index) override { m_edit.SetCurrent(index); }
+    std::vector<std::string> EntryNames() const override;
 
     // Shows the data set's list (which the list edits from now on); nothing current.
     void LoadAttributes(CBXRCalc::AttributeList &list);
@@ -36,8 +37,6 @@ public:
     int MoveCurrentDown();
     bool ApplyTemplate(const CPersonalAttribute &t);
     void MakeTemplate(CPersonalAttribute &t) const { m_edit.MakeTemplate(t); }
-    // Every entry's text from its attribute's name.
-    void RefreshTexts();
 
 private:
     AttributeListEdit m_edit;

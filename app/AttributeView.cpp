@@ -7,7 +7,6 @@
 #include "app/FormScreen.h"
 #include "app/core/ListScreenRules.h"
 #include "common/AppServices.h"
-#include "common/BXRApp.h"
 #include "dataset/BXRCalc.h"
 #include "platform/core/MessageService.h"
 #include "res/CommandIds.h"
@@ -30,22 +29,6 @@ namespace {
 
 const int KindRadios[] = {Idc::KindChoice, Idc::KindQuantityChoice, Idc::KindQuantity};
 
-QList<int> rowsOf(const QItemSelection &selection)
-{
-    QList<int> rows;
-    for (const QModelIndex &index : selection.indexes()) {
-        if (!rows.contains(index.row()))
-            rows.append(index.row());
-    }
-    return rows;
-}
-
-bool isTemplateMaintenance()
-{
-    const CBXRApp *app = CBXRApp::current();
-    return app != nullptr && app->IsTemplateMaintenance();
-}
-
 } // namespace
 
 CAttributeView::CAttributeView(ScreenHost &host, QWidget *parent, TemplateCatalog::Paths paths)
@@ -61,11 +44,11 @@ CAttributeView::CAttributeView(ScreenHost &host, QWidget *parent, TemplateCatalo
     new EnterAsTab(this, [this] { focusNextChild(); }, {m_grid});
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected, const QItemSelection &deselected) {
-                onNameSelectionChanged(rowsOf(selected), rowsOf(deselected));
+                onNameSelectionChanged(RowsOf(selected), RowsOf(deselected));
             });
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected, const QItemSelection &deselected) {
-                onGridSelectionChanged(rowsOf(selected), rowsOf(deselected));
+                onGridSelectionChanged(RowsOf(selected), RowsOf(deselected));
             });
     connect(m_name, &QLineEdit::textEdited, this, [this] {
         const int caret = m_name->cursorPosition();
@@ -145,7 +128,7 @@ void CAttributeView::setupControls()
     TemplateScreen &screen = *this;
     m_templates = std::make_unique<TemplateCommands>(
         screen, this, TemplateKind::Attribute, "属性のテンプレート", "AtrName",
-        isTemplateMaintenance(), [this](int command) { host().PostViewCommand(command); },
+        IsTemplateMaintenanceRun(), [this](int command) { host().PostViewCommand(command); },
         m_paths);
     m_templates->AddCommands(commandTable());
     clearFields();
@@ -392,6 +375,7 @@ void CAttributeView::onDelete()
     // The fields showed the attribute that is gone: nothing may be stored from them.
     m_list->SetCurrentIndex(-1);
     clearFields();
+    m_list->clearSelection();
     selectEntry(i - 1);
 }
 

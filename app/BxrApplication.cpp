@@ -8,6 +8,7 @@
 #include "app/FundamentalDataView1.h"
 #include "app/FundamentalDataView2.h"
 #include "app/PlaceholderViews.h"
+#include "app/PopulationView.h"
 #include "app/core/CommandLine.h"
 #include "common/AppServices.h"
 #include "common/BXRApp.h"
@@ -152,6 +153,8 @@ bool CBxrApplication::CreateViews()
             view = new CFundamentalDataView2(*m_frame, container);
         else if (index == 6)
             view = new CAttributeView(*m_frame, container);
+        else if (index == 7)
+            view = new CPopulationView(*m_frame, container);
         else
             view = new CPlaceholderView(index, *m_frame, container);
         CreateView(view, index);

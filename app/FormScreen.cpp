@@ -1,5 +1,6 @@
 #include "app/FormScreen.h"
 
+#include "common/BXRApp.h"
 #include "platform/qt/FocusGuard.h"
 #include "platform/qt/WindowHelpers.h"
 #include "widgets/SpinButtonCtrl.h"
@@ -42,6 +43,22 @@ unsigned FormHelpContextFor(const FormHelpIds &help, const QWidget *control)
         }
     }
     return (help.templateId << 16) | static_cast<unsigned>(id);
+}
+
+QList<int> RowsOf(const QItemSelection &selection)
+{
+    QList<int> rows;
+    for (const QModelIndex &index : selection.indexes()) {
+        if (!rows.contains(index.row()))
+            rows.append(index.row());
+    }
+    return rows;
+}
+
+bool IsTemplateMaintenanceRun()
+{
+    const CBXRApp *app = CBXRApp::current();
+    return app != nullptr && app->IsTemplateMaintenance();
 }
 
 void BindSpinBuddies(QWidget *form)

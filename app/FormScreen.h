@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QItemSelection>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -32,6 +34,11 @@ struct FormHelpIds
 };
 unsigned FormHelpContextAt(const QWidget *form, const FormHelpIds &help, const QPoint &point);
 unsigned FormHelpContextFor(const FormHelpIds &help, const QWidget *control);
+
+// The rows of a selection, each once.
+QList<int> RowsOf(const QItemSelection &selection);
+// Whether the program runs in template maintenance mode (the application's switch "M").
+bool IsTemplateMaintenanceRun();
 
 // Sets every spin button's buddy from its "buddyId" property, as a dialog does.
 void BindSpinBuddies(QWidget *form);

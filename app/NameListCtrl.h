@@ -24,6 +24,10 @@ public:
     // The current index of the list's entries (-1 none), kept by the subclass's edit.
     virtual int GetCurrentIndex() const = 0;
     virtual void SetCurrentIndex(int index) = 0;
+    // The names of the entries, in list order.
+    virtual std::vector<std::string> EntryNames() const = 0;
+    // Every entry's text from its name.
+    void RefreshTexts() { SetItemTexts(EntryNames()); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -245,12 +245,6 @@ bool AttributeItemGrid::NextCell(int &row, int &column) const
     return true;
 }
 
-void AttributeItemGrid::NextCellOrFirst(int &row, int &column) const
-{
-    if (!NextCell(row, column))
-        FirstCell(row, column);
-}
-
 bool AttributeItemGrid::CanInsertItemRow(int row) const
 {
     return m_attribute && m_attribute->IsEditable() && m_attribute->GetReservedAnswerFlag() == 0

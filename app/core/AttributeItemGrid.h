@@ -56,23 +56,22 @@ public:
 
     // The editor settings of cell (row, column), which may move to the cell that is edited
     // instead; false when the cell cannot be edited.
-    bool GetCellCondition(int &row, int &column, ConditionRecord &condition) const;
+    bool GetCellCondition(int &row, int &column, ConditionRecord &condition) const override;
     // The check of a committed cell text (already in the cell). A label another row carries is
     // refused with "同一の項目名が有ります。" in `message`; an accepted empty label empties the
     // row's code and value cells, and an edited last row gets an entry row after it.
-    bool AcceptCellText(int row, int column, std::string &message);
+    bool AcceptCellText(int row, int column, std::string &message) override;
 
     // The keyboard moves from (row, column); Previous/NextCell return false when there is no
     // such cell.
-    void FirstCell(int &row, int &column) const;
-    void LastCell(int &row, int &column) const;
-    void PreviousRow(int &row, int &column) const;
-    void NextRow(int &row, int &column) const;
-    void FirstColumn(int &row, int &column) const;
-    void LastColumn(int &row, int &column) const;
-    bool PreviousCell(int &row, int &column) const;
-    bool NextCell(int &row, int &column) const;
-    void NextCellOrFirst(int &row, int &column) const;
+    void FirstCell(int &row, int &column) const override;
+    void LastCell(int &row, int &column) const override;
+    void PreviousRow(int &row, int &column) const override;
+    void NextRow(int &row, int &column) const override;
+    void FirstColumn(int &row, int &column) const override;
+    void LastColumn(int &row, int &column) const override;
+    bool PreviousCell(int &row, int &column) const override;
+    bool NextCell(int &row, int &column) const override;
 
     bool CanInsertItemRow(int row) const;
     // Stores, inserts an empty item before the item the row showed, loads again; returns the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ConditionRecord.h"
 #include "dataset/OptionalNumber.h"
 
 #include <string>
@@ -15,6 +16,28 @@ public:
     explicit GridRows(int columns)
         : m_columns(columns)
     {}
+    virtual ~GridRows() = default;
+
+    // The rules a grid widget asks: the editor settings of cell (row, column), which may move to
+    // the cell that is edited instead (false: no editor); the check of a committed cell text
+    // already in the cell (false refuses with `message`); the keyboard moves from (row, column),
+    // Previous/NextCell false when there is no such cell.
+    virtual bool GetCellCondition(int &row, int &column, ConditionRecord &condition) const = 0;
+    virtual bool AcceptCellText(int row, int column, std::string &message) = 0;
+    virtual void FirstCell(int &row, int &column) const = 0;
+    virtual void LastCell(int &row, int &column) const = 0;
+    virtual void PreviousRow(int &row, int &column) const = 0;
+    virtual void NextRow(int &row, int &column) const = 0;
+    virtual void FirstColumn(int &row, int &column) const = 0;
+    virtual void LastColumn(int &row, int &column) const = 0;
+    virtual bool PreviousCell(int &row, int &column) const = 0;
+    virtual bool NextCell(int &row, int &column) const = 0;
+    // NextCell, else the first cell.
+    void NextCellOrFirst(int &row, int &column) const
+    {
+        if (!NextCell(row, column))
+            FirstCell(row, column);
+    }
 
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
     int GetColumnCount() const { return m_columns; }

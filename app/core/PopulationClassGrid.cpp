@@ -160,12 +160,6 @@ bool PopulationClassGrid::NextCell(int &row, int &column) const
     return true;
 }
 
-void PopulationClassGrid::NextCellOrFirst(int &row, int &column) const
-{
-    if (!NextCell(row, column))
-        FirstCell(row, column);
-}
-
 bool PopulationClassGrid::CanInsertClassRow(int row) const
 {
     return m_statistic && IsRow(row) && GetRowCount() < MaxRows && !IsNameEmpty(row);

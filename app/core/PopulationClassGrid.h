@@ -34,20 +34,19 @@ public:
     // (empty or not a number: 0, set).
     void Store();
 
-    bool GetCellCondition(int &row, int &column, ConditionRecord &condition) const;
+    bool GetCellCondition(int &row, int &column, ConditionRecord &condition) const override;
     // A class name another row carries is refused with "同一の階級名が有ります。"; an accepted
     // empty name empties the frequency cell; an edited last row gets an entry row after it.
-    bool AcceptCellText(int row, int column, std::string &message);
+    bool AcceptCellText(int row, int column, std::string &message) override;
 
-    void FirstCell(int &row, int &column) const;
-    void LastCell(int &row, int &column) const;
-    void PreviousRow(int &row, int &column) const;
-    void NextRow(int &row, int &column) const;
-    void FirstColumn(int &row, int &column) const;
-    void LastColumn(int &row, int &column) const;
-    bool PreviousCell(int &row, int &column) const;
-    bool NextCell(int &row, int &column) const;
-    void NextCellOrFirst(int &row, int &column) const;
+    void FirstCell(int &row, int &column) const override;
+    void LastCell(int &row, int &column) const override;
+    void PreviousRow(int &row, int &column) const override;
+    void NextRow(int &row, int &column) const override;
+    void FirstColumn(int &row, int &column) const override;
+    void LastColumn(int &row, int &column) const override;
+    bool PreviousCell(int &row, int &column) const override;
+    bool NextCell(int &row, int &column) const override;
 
     bool CanInsertClassRow(int row) const;
     // Stores, inserts an empty class before the class the row showed, loads again; returns the
