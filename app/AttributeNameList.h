@@ -26,17 +26,17 @@ public:
     // The data set's list already holds the entries in list order.
     void StoreAttributes() {}
     CPersonalAttribute *GetAttributeAt(int k) const { return m_edit.GetAttributeAt(k); }
-    // The current attribute's name and its entry's text.
-    void RenameCurrent(const std::string &name);
-    // The operations of AttributeListEdit, each followed by the entries.
-    int AddAttribute();
-    int CopyCurrent();
-    bool DeleteCurrent();
+    int AddAttribute() { return AddEntry(); }
     bool SetCurrentKind(int kind) { return m_edit.SetCurrentKind(kind); }
-    int MoveCurrentUp();
-    int MoveCurrentDown();
-    bool ApplyTemplate(const CPersonalAttribute &t);
+    bool ApplyTemplate(const CPersonalAttribute &t) { return m_edit.ApplyTemplate(t); }
     void MakeTemplate(CPersonalAttribute &t) const { m_edit.MakeTemplate(t); }
+
+protected:
+    int addEntry() override { return m_edit.AddAttribute(); }
+    int copyCurrent() override { return m_edit.CopyCurrent(); }
+    bool deleteCurrent() override { return m_edit.DeleteCurrent(); }
+    int moveCurrent(bool up) override { return up ? m_edit.MoveCurrentUp() : m_edit.MoveCurrentDown(); }
+    void renameCurrent(const std::string &name) override { m_edit.RenameCurrent(name); }
 
 private:
     AttributeListEdit m_edit;

@@ -32,29 +32,20 @@ const int KindRadios[] = {Idc::KindChoice, Idc::KindQuantityChoice, Idc::KindQua
 } // namespace
 
 CAttributeView::CAttributeView(ScreenHost &host, QWidget *parent, TemplateCatalog::Paths paths)
-    : CBxrFormView(IddAttributeView, 6, host, parent)
+    : CListScreen(IddAttributeView, 6, host, parent, std::move(paths))
     , m_ui(std::make_unique<Ui::AttributeView>())
-    , m_paths(std::move(paths))
 {
     m_ui->setupUi(this);
     ApplyDialogFont(this);
-    m_list = FormItem<CAttributeNameList>(this, Idc::NameList);
+    m_attributes = FormItem<CAttributeNameList>(this, Idc::NameList);
     m_grid = FormItem<CAttributeListCtrl>(this, Idc::ItemGrid);
-    m_name = FormItem<CConditionEdit>(this, Idc::Name);
+    bindList({m_attributes, FormItem<CConditionEdit>(this, Idc::Name), Idc::AddAttribute,
+              Idc::CopyAttribute, Idc::DeleteAttribute, Idc::Up, Idc::Down, Idc::Template});
     new EnterAsTab(this, [this] { focusNextChild(); }, {m_grid});
-    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection &selected, const QItemSelection &deselected) {
-                onNameSelectionChanged(RowsOf(selected), RowsOf(deselected));
-            });
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected, const QItemSelection &deselected) {
                 onGridSelectionChanged(RowsOf(selected), RowsOf(deselected));
             });
-    connect(m_name, &QLineEdit::textEdited, this, [this] {
-        const int caret = m_name->cursorPosition();
-        m_list->RenameCurrent(m_name->GetText());
-        m_name->setCursorPosition(caret);
-    });
     for (int k = 0; k < 3; ++k) {
         auto *radio = FormItem<QRadioButton>(this, KindRadios[k]);
         // The screen checks exactly the radio of the shown kind.
@@ -68,28 +59,14 @@ CAttributeView::CAttributeView(ScreenHost &host, QWidget *parent, TemplateCatalo
         connect(FormItem<QCheckBox>(this, l.first), &QCheckBox::clicked, this,
                 [this, l] { onLimitCheck(l.first, l.second); });
     }
-    const std::pair<int, void (CAttributeView::*)()> buttons[] = {
-        {Idc::AddAttribute, &CAttributeView::onAdd},
-        {Idc::CopyAttribute, &CAttributeView::onCopy},
-        {Idc::DeleteAttribute, &CAttributeView::onDelete},
-        {Idc::InsertItem, &CAttributeView::onInsertItem},
-        {Idc::DeleteItem, &CAttributeView::onDeleteItem},
-        {Idc::Template, &CAttributeView::onTemplateButton},
-    };
-    for (const auto &b : buttons)
-        connect(FormItem<QPushButton>(this, b.first), &QPushButton::clicked, this, b.second);
-    connect(FormItem<QPushButton>(this, Idc::Up), &QPushButton::clicked, this,
-            [this] { onMove(true); });
-    connect(FormItem<QPushButton>(this, Idc::Down), &QPushButton::clicked, this,
-            [this] { onMove(false); });
+    connect(FormItem<QPushButton>(this, Idc::InsertItem), &QPushButton::clicked, this,
+            [this] { onItemRow(true); });
+    connect(FormItem<QPushButton>(this, Idc::DeleteItem), &QPushButton::clicked, this,
+            [this] { onItemRow(false); });
     commandTable().add(IdEditPaste, [this] { onPaste(); });
 }
 
-CAttributeView::~CAttributeView()
-{
-    // The template file is written (and the window's place kept) before the controls go.
-    m_templates.reset();
-}
+CAttributeView::~CAttributeView() = default;
 
 void CAttributeView::OnInitialUpdate()
 {
@@ -101,11 +78,7 @@ void CAttributeView::OnInitialUpdate()
 
 void CAttributeView::setupControls()
 {
-    m_list->InsertNameColumn("属性名", "AtrName");
-    m_name->SetLimitText(100);
-    m_name->SetValidateHandler([this](CConditionEdit &edit, QWidget *, std::string &message) {
-        return CheckAttributeNameUnique(m_list->Edit(), edit.GetText(), message);
-    });
+    setupList("属性名", "AtrName", TemplateKind::Attribute, "属性のテンプレート");
     FormItem<CConditionEdit>(this, Idc::Unit)->SetLimitText(10);
     auto *maximum = FormItem<CConditionEdit>(this, Idc::Maximum);
     auto *minimum = FormItem<CConditionEdit>(this, Idc::Minimum);
@@ -125,36 +98,14 @@ void CAttributeView::setupControls()
     decimals->SetIntegerMode(1);
     decimals->SetIntRange(0, 308);
     m_grid->Init("AtrItem", FormItem<QCheckBox>(this, Idc::Exclude));
-    TemplateScreen &screen = *this;
-    m_templates = std::make_unique<TemplateCommands>(
-        screen, this, TemplateKind::Attribute, "属性のテンプレート", "AtrName",
-        IsTemplateMaintenanceRun(), [this](int command) { host().PostViewCommand(command); },
-        m_paths);
-    m_templates->AddCommands(commandTable());
     clearFields();
     updateControls();
 }
 
 void CAttributeView::LoadFromCalc()
 {
-    CBXRCalc *data = calc();
-    if (data == nullptr)
-        return;
-    // What the fields showed belongs to no attribute of the list about to be shown.
-    m_list->SetCurrentIndex(-1);
-    clearFields();
-    m_list->LoadAttributes(data->GetAttributes());
-    m_list->setFocus();
-    showAttribute();
-    m_list->SelectItem(0);
-}
-
-void CAttributeView::StoreToCalc()
-{
-    storeAttribute();
-    m_list->StoreAttributes();
-    if (m_templates)
-        m_templates->HideWindow();
+    if (CBXRCalc *data = calc())
+        showList([this, data] { m_attributes->LoadAttributes(data->GetAttributes()); });
 }
 
 QWidget *CAttributeView::focusAnchor() const
@@ -175,7 +126,7 @@ std::vector<int> CAttributeView::helpControlIds() const
 
 void CAttributeView::SaveLayouts()
 {
-    m_list->SaveColumnWidth("AtrName");
+    m_attributes->SaveColumnWidth("AtrName");
     m_grid->SaveColumnWidths();
 }
 
@@ -188,9 +139,9 @@ void CAttributeView::clearFields()
     m_grid->Clear();
 }
 
-void CAttributeView::showAttribute()
+void CAttributeView::showCurrent()
 {
-    CPersonalAttribute *a = m_list->Edit().GetCurrentAttribute();
+    CPersonalAttribute *a = m_attributes->Edit().GetCurrentAttribute();
     if (a == nullptr) {
         clearFields();
         updateControls();
@@ -224,9 +175,9 @@ void CAttributeView::showAttribute()
     updateControls();
 }
 
-void CAttributeView::storeAttribute()
+void CAttributeView::storeCurrent()
 {
-    CPersonalAttribute *a = m_list->Edit().GetCurrentAttribute();
+    CPersonalAttribute *a = m_attributes->Edit().GetCurrentAttribute();
     if (a == nullptr)
         return;
     a->SetName(m_name->GetText());
@@ -259,8 +210,8 @@ void CAttributeView::updateControls()
     fields.minimumChecked = FormItem<QCheckBox>(this, Idc::MinimumCheck)->isChecked();
     fields.decimalsChecked = FormItem<QCheckBox>(this, Idc::DecimalsCheck)->isChecked();
     fields.templateWindow = m_templates != nullptr;
-    const AttributeControlStates s = GetAttributeControlStates(m_list->Edit(), fields);
-    const bool selected = m_list->Edit().GetCurrentAttribute() != nullptr;
+    const AttributeControlStates s = GetAttributeControlStates(m_attributes->Edit(), fields);
+    const bool selected = m_attributes->Edit().GetCurrentAttribute() != nullptr;
     EnableFormItems(this, {Idc::Up}, s.up);
     EnableFormItems(this, {Idc::Down}, s.down);
     EnableFormItems(this, {Idc::Name, Idc::Unit}, s.nameAndUnit);
@@ -283,33 +234,6 @@ void CAttributeView::updateControls()
     EnableFormItems(this, {Idc::Template}, s.templateButton);
     if (m_templates)
         m_templates->UpdateTemplateButtons();
-}
-
-void CAttributeView::onNameSelectionChanged(const QList<int> &gained, const QList<int> &lost)
-{
-    if (m_programChange > 0)
-        return;
-    std::string message;
-    if (m_name->hasFocus() && !CheckAttributeNameUnique(m_list->Edit(), m_name->GetText(), message)) {
-        // The fields keep showing the attribute being named, and so does the list.
-        ++m_programChange;
-        m_list->clearSelection();
-        m_list->SelectItem(m_list->GetCurrentIndex());
-        --m_programChange;
-        return;
-    }
-    if (!lost.isEmpty()) {
-        storeAttribute();
-        m_list->SetCurrentIndex(-1);
-        clearFields();
-    }
-    if (!gained.isEmpty()) {
-        m_list->SetCurrentIndex(gained.first());
-        m_list->setFocus();
-        showAttribute();
-    } else if (!lost.isEmpty()) {
-        updateControls();
-    }
 }
 
 void CAttributeView::onGridSelectionChanged(const QList<int> &gained, const QList<int> &lost)
@@ -338,81 +262,26 @@ void CAttributeView::changeKind(int kind)
 {
     for (int k = 0; k < 3; ++k)
         FormItem<QRadioButton>(this, KindRadios[k])->setChecked(k == kind);
-    CPersonalAttribute *a = m_list->Edit().GetCurrentAttribute();
+    CPersonalAttribute *a = m_attributes->Edit().GetCurrentAttribute();
     if (a != nullptr && kind != m_shownKind
-        && AskYesNoDefaultNo(KindChangeQuestion(*a)) == IDYES && m_list->SetCurrentKind(kind)) {
+        && AskYesNoDefaultNo(KindChangeQuestion(*a)) == IDYES && m_attributes->SetCurrentKind(kind)) {
         m_shownKind = kind;
         m_grid->LoadAttribute(a);
     }
     updateControls();
 }
 
-void CAttributeView::selectEntry(int k)
-{
-    m_list->setFocus();
-    m_list->SelectItem(k);
-}
-
-void CAttributeView::onAdd()
-{
-    storeAttribute();
-    if (m_list->AddAttribute() >= 0)
-        selectEntry(m_list->GetItemCount() - 1);
-}
-
-void CAttributeView::onCopy()
-{
-    storeAttribute();
-    if (m_list->CopyCurrent() >= 0)
-        selectEntry(m_list->GetItemCount() - 1);
-}
-
-void CAttributeView::onDelete()
-{
-    const int i = m_list->GetCurrentIndex();
-    if (!m_list->DeleteCurrent())
-        return;
-    // The fields showed the attribute that is gone: nothing may be stored from them.
-    m_list->SetCurrentIndex(-1);
-    clearFields();
-    m_list->clearSelection();
-    selectEntry(i - 1);
-}
-
-void CAttributeView::onMove(bool up)
-{
-    const int moved = up ? m_list->MoveCurrentUp() : m_list->MoveCurrentDown();
-    if (moved >= 0)
-        selectEntry(moved);
-}
-
-void CAttributeView::onInsertItem()
+void CAttributeView::onItemRow(bool insert)
 {
     const int row = m_grid->GetSelectedRow();
-    m_grid->InsertItemRow();
+    if (insert)
+        m_grid->InsertItemRow();
+    else
+        m_grid->DeleteItemRow();
     m_grid->StartAtRow(row);
     m_grid->setFocus();
     m_grid->SelectRow(row);
     updateControls();
-}
-
-void CAttributeView::onDeleteItem()
-{
-    const int row = m_grid->GetSelectedRow();
-    m_grid->DeleteItemRow();
-    m_grid->StartAtRow(row);
-    m_grid->setFocus();
-    m_grid->SelectRow(row);
-    updateControls();
-}
-
-void CAttributeView::onTemplateButton()
-{
-    if (!m_templates)
-        return;
-    m_templates->ShowWindow();
-    m_templates->UpdateTemplateButtons();
-    m_name->setFocus();
 }
 
 void CAttributeView::onPaste()
@@ -428,14 +297,19 @@ void CAttributeView::onPaste()
         plain->paste();
 }
 
+bool CAttributeView::checkName(const std::string &name, std::string &message) const
+{
+    return CheckAttributeNameUnique(m_attributes->Edit(), name, message);
+}
+
 bool CAttributeView::HasCurrentEntry() const
 {
-    return m_list->Edit().GetCurrentAttribute() != nullptr;
+    return m_attributes->Edit().GetCurrentAttribute() != nullptr;
 }
 
 bool CAttributeView::CanApplyTemplate() const
 {
-    return m_list->Edit().IsOrdinary(m_list->GetCurrentIndex());
+    return m_attributes->Edit().IsOrdinary(m_attributes->GetCurrentIndex());
 }
 
 void CAttributeView::ApplyTemplate(TemplateEntry &entry)
@@ -444,9 +318,9 @@ void CAttributeView::ApplyTemplate(TemplateEntry &entry)
     if (atr == nullptr)
         return;
     m_list->setFocus();
-    if (m_list->ApplyTemplate(atr->GetAttribute())) {
+    if (m_attributes->ApplyTemplate(atr->GetAttribute())) {
         m_list->RefreshTexts();
-        showAttribute();
+        showCurrent();
     }
 }
 
@@ -454,9 +328,9 @@ std::unique_ptr<TemplateEntry> CAttributeView::TakeTemplate()
 {
     if (!HasCurrentEntry())
         return nullptr;
-    storeAttribute();
+    storeCurrent();
     auto t = std::make_unique<CAtrTemplate>();
-    m_list->MakeTemplate(t->GetAttribute());
+    m_attributes->MakeTemplate(t->GetAttribute());
     t->SetName(t->GetAttribute().GetName());
     return t;
 }

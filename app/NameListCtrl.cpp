@@ -49,6 +49,14 @@ QSize CNameListCtrl::sizeHint() const
     return size;
 }
 
+void CNameListCtrl::RenameCurrent(const std::string &name)
+{
+    renameCurrent(name);
+    const int current = GetCurrentIndex();
+    if (current >= 0 && current < GetItemCount())
+        SetItemText(current, 0, name);
+}
+
 void CNameListCtrl::SelectItem(int k)
 {
     if (k < 0 || k >= GetItemCount())

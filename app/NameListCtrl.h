@@ -29,6 +29,16 @@ public:
     // Every entry's text from its name.
     void RefreshTexts() { SetItemTexts(EntryNames()); }
 
+    // The list operations on the data set's list, each followed by the entries: a new entry (its
+    // index, or -1 when refused), a copy of the current one, the current one deleted after the
+    // question (true when deleted), moves (the new index or -1), the current one renamed.
+    int AddEntry() { return refreshed(addEntry()); }
+    int CopyCurrent() { return refreshed(copyCurrent()); }
+    bool DeleteCurrent() { return refreshed(deleteCurrent() ? 1 : 0) != 0; }
+    int MoveCurrentUp() { return refreshed(moveCurrent(true)); }
+    int MoveCurrentDown() { return refreshed(moveCurrent(false)); }
+    void RenameCurrent(const std::string &name);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -37,6 +47,19 @@ public:
     // The item texts as the given names, adding or removing items to match their count.
     void SetItemTexts(const std::vector<std::string> &names);
 
+protected:
+    virtual int addEntry() = 0;
+    virtual int copyCurrent() = 0;
+    virtual bool deleteCurrent() = 0;
+    virtual int moveCurrent(bool up) = 0;
+    virtual void renameCurrent(const std::string &name) = 0;
+
+private:
+    int refreshed(int result)
+    {
+        RefreshTexts();
+        return result;
+    }
 };
 
 // The item count minus one: the last index of a name list, the data rows of a grid.

@@ -26,14 +26,16 @@ public:
     // The data set's list already holds the entries in list order.
     void StorePopulations() {}
     CPopulation *GetPopulationAt(int k) const { return m_edit.GetPopulationAt(k); }
-    void RenameCurrent(const std::string &name);
-    int AddPopulation();
-    int CopyCurrent();
-    bool DeleteCurrent();
-    int MoveCurrentUp();
-    int MoveCurrentDown();
+    int AddPopulation() { return AddEntry(); }
     bool ApplyTemplate(const CPopulation &t) { return m_edit.ApplyTemplate(t); }
     void MakeTemplate(CPopulation &t) const { m_edit.MakeTemplate(t); }
+
+protected:
+    int addEntry() override { return m_edit.AddPopulation(); }
+    int copyCurrent() override { return m_edit.CopyCurrent(); }
+    bool deleteCurrent() override { return m_edit.DeleteCurrent(); }
+    int moveCurrent(bool up) override { return up ? m_edit.MoveCurrentUp() : m_edit.MoveCurrentDown(); }
+    void renameCurrent(const std::string &name) override { m_edit.RenameCurrent(name); }
 
 private:
     PopulationListEdit m_edit;

@@ -19,98 +19,46 @@
 namespace Idc = IdcPopulationView;
 
 CPopulationView::CPopulationView(ScreenHost &host, QWidget *parent, TemplateCatalog::Paths paths)
-    : CBxrFormView(IddPopulationView, 7, host, parent)
+    : CListScreen(IddPopulationView, 7, host, parent, std::move(paths))
     , m_ui(std::make_unique<Ui::PopulationView>())
-    , m_paths(std::move(paths))
 {
     m_ui->setupUi(this);
     ApplyDialogFont(this);
-    m_list = FormItem<CPopulationNameList>(this, Idc::NameList);
+    m_statistics = FormItem<CPopulationNameList>(this, Idc::NameList);
     m_grid = FormItem<CPopulationListCtrl>(this, Idc::ClassGrid);
-    m_name = FormItem<CConditionEdit>(this, Idc::Name);
+    bindList({m_statistics, FormItem<CConditionEdit>(this, Idc::Name), Idc::AddStatistic,
+              Idc::CopyStatistic, Idc::DeleteStatistic, Idc::Up, Idc::Down, Idc::Template});
     new EnterAsTab(this, [this] { focusNextChild(); }, {m_grid});
-    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection &selected, const QItemSelection &deselected) {
-                onNameSelectionChanged(RowsOf(selected), RowsOf(deselected));
-            });
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected, const QItemSelection &) {
                 const QList<int> rows = RowsOf(selected);
                 m_grid->SetSelectedRow(rows.isEmpty() ? -1 : rows.first());
                 updateControls();
             });
-    connect(m_name, &QLineEdit::textEdited, this, [this] {
-        const int caret = m_name->cursorPosition();
-        m_list->RenameCurrent(m_name->GetText());
-        m_name->setCursorPosition(caret);
-    });
-    const std::pair<int, void (CPopulationView::*)()> buttons[] = {
-        {Idc::AddStatistic, &CPopulationView::onAdd},
-        {Idc::CopyStatistic, &CPopulationView::onCopy},
-        {Idc::DeleteStatistic, &CPopulationView::onDelete},
-        {Idc::InsertClass, &CPopulationView::onInsertClass},
-        {Idc::DeleteClass, &CPopulationView::onDeleteClass},
-        {Idc::Template, &CPopulationView::onTemplateButton},
-    };
-    for (const auto &b : buttons)
-        connect(FormItem<QPushButton>(this, b.first), &QPushButton::clicked, this, b.second);
-    connect(FormItem<QPushButton>(this, Idc::Up), &QPushButton::clicked, this,
-            [this] { onMove(true); });
-    connect(FormItem<QPushButton>(this, Idc::Down), &QPushButton::clicked, this,
-            [this] { onMove(false); });
+    connect(FormItem<QPushButton>(this, Idc::InsertClass), &QPushButton::clicked, this,
+            &CPopulationView::onInsertClass);
+    connect(FormItem<QPushButton>(this, Idc::DeleteClass), &QPushButton::clicked, this,
+            &CPopulationView::onDeleteClass);
 }
 
-CPopulationView::~CPopulationView()
-{
-    m_templates.reset();
-}
+CPopulationView::~CPopulationView() = default;
 
 void CPopulationView::OnInitialUpdate()
 {
     if (m_initialised)
         return;
-    setupControls();
-    m_initialised = true;
-}
-
-void CPopulationView::setupControls()
-{
-    m_list->InsertNameColumn("統計名", "PopName");
-    m_name->SetLimitText(100);
-    m_name->SetValidateHandler([this](CConditionEdit &edit, QWidget *, std::string &message) {
-        return CheckPopulationNameUnique(m_list->Edit(), edit.GetText(), message);
-    });
+    setupList("統計名", "PopName", TemplateKind::Population, "母集団に関する統計のテンプレート");
     FormItem<CConditionEdit>(this, Idc::Unit)->SetLimitText(10);
     m_grid->Init("PopItem");
-    TemplateScreen &screen = *this;
-    m_templates = std::make_unique<TemplateCommands>(
-        screen, this, TemplateKind::Population, "母集団に関する統計のテンプレート", "PopName",
-        IsTemplateMaintenanceRun(), [this](int command) { host().PostViewCommand(command); },
-        m_paths);
-    m_templates->AddCommands(commandTable());
     clearFields();
     updateControls();
+    m_initialised = true;
 }
 
 void CPopulationView::LoadFromCalc()
 {
-    CBXRCalc *data = calc();
-    if (data == nullptr)
-        return;
-    m_list->SetCurrentIndex(-1);
-    clearFields();
-    m_list->LoadPopulations(data->GetPopulations());
-    m_list->setFocus();
-    showPopulation();
-    m_list->SelectItem(0);
-}
-
-void CPopulationView::StoreToCalc()
-{
-    storePopulation();
-    m_list->StorePopulations();
-    if (m_templates)
-        m_templates->HideWindow();
+    if (CBXRCalc *data = calc())
+        showList([this, data] { m_statistics->LoadPopulations(data->GetPopulations()); });
 }
 
 QWidget *CPopulationView::focusAnchor() const
@@ -131,7 +79,7 @@ std::vector<int> CPopulationView::helpControlIds() const
 
 void CPopulationView::SaveLayouts()
 {
-    m_list->SaveColumnWidth("PopName");
+    m_statistics->SaveColumnWidth("PopName");
     m_grid->SaveColumnWidths();
 }
 
@@ -144,9 +92,9 @@ void CPopulationView::clearFields()
     m_grid->Clear();
 }
 
-void CPopulationView::showPopulation()
+void CPopulationView::showCurrent()
 {
-    CPopulation *p = m_list->Edit().GetCurrentPopulation();
+    CPopulation *p = m_statistics->Edit().GetCurrentPopulation();
     if (p == nullptr) {
         clearFields();
     } else {
@@ -159,9 +107,9 @@ void CPopulationView::showPopulation()
     updateControls();
 }
 
-void CPopulationView::storePopulation()
+void CPopulationView::storeCurrent()
 {
-    CPopulation *p = m_list->Edit().GetCurrentPopulation();
+    CPopulation *p = m_statistics->Edit().GetCurrentPopulation();
     if (p == nullptr)
         return;
     p->SetName(m_name->GetText());
@@ -174,7 +122,7 @@ void CPopulationView::storePopulation()
 
 void CPopulationView::updateControls()
 {
-    const PopulationControlStates s = GetPopulationControlStates(m_list->Edit(), m_templates != nullptr);
+    const PopulationControlStates s = GetPopulationControlStates(m_statistics->Edit(), m_templates != nullptr);
     EnableFormItems(this, {Idc::Up}, s.up);
     EnableFormItems(this, {Idc::Down}, s.down);
     EnableFormItems(this, {Idc::Name, Idc::Unit, Idc::Source, Idc::Memo, Idc::ClassGrid}, s.fields);
@@ -186,72 +134,6 @@ void CPopulationView::updateControls()
     EnableFormItems(this, {Idc::Template}, s.templateButton);
     if (m_templates)
         m_templates->UpdateTemplateButtons();
-}
-
-void CPopulationView::onNameSelectionChanged(const QList<int> &gained, const QList<int> &lost)
-{
-    if (m_programChange > 0)
-        return;
-    std::string message;
-    if (m_name->hasFocus()
-        && !CheckPopulationNameUnique(m_list->Edit(), m_name->GetText(), message)) {
-        ++m_programChange;
-        m_list->clearSelection();
-        m_list->SelectItem(m_list->GetCurrentIndex());
-        --m_programChange;
-        return;
-    }
-    if (!lost.isEmpty()) {
-        storePopulation();
-        m_list->SetCurrentIndex(-1);
-        clearFields();
-    }
-    if (!gained.isEmpty()) {
-        m_list->SetCurrentIndex(gained.first());
-        m_list->setFocus();
-        showPopulation();
-    } else if (!lost.isEmpty()) {
-        updateControls();
-    }
-}
-
-void CPopulationView::selectEntry(int k)
-{
-    m_list->setFocus();
-    m_list->SelectItem(k);
-}
-
-void CPopulationView::onAdd()
-{
-    storePopulation();
-    if (m_list->AddPopulation() >= 0)
-        selectEntry(m_list->GetItemCount() - 1);
-}
-
-void CPopulationView::onCopy()
-{
-    storePopulation();
-    if (m_list->CopyCurrent() >= 0)
-        selectEntry(m_list->GetItemCount() - 1);
-}
-
-void CPopulationView::onDelete()
-{
-    const int i = m_list->GetCurrentIndex();
-    if (!m_list->DeleteCurrent())
-        return;
-    m_list->SetCurrentIndex(-1);
-    clearFields();
-    m_list->clearSelection();
-    selectEntry(i - 1);
-    updateControls();
-}
-
-void CPopulationView::onMove(bool up)
-{
-    const int moved = up ? m_list->MoveCurrentUp() : m_list->MoveCurrentDown();
-    if (moved >= 0)
-        selectEntry(moved);
 }
 
 void CPopulationView::focusGridAt(int row)
@@ -276,18 +158,14 @@ void CPopulationView::onDeleteClass()
     focusGridAt(row > 0 ? row - 1 : 0);
 }
 
-void CPopulationView::onTemplateButton()
+bool CPopulationView::checkName(const std::string &name, std::string &message) const
 {
-    if (!m_templates)
-        return;
-    m_templates->ShowWindow();
-    m_templates->UpdateTemplateButtons();
-    m_name->setFocus();
+    return CheckPopulationNameUnique(m_statistics->Edit(), name, message);
 }
 
 bool CPopulationView::HasCurrentEntry() const
 {
-    return m_list->Edit().GetCurrentPopulation() != nullptr;
+    return m_statistics->Edit().GetCurrentPopulation() != nullptr;
 }
 
 void CPopulationView::ApplyTemplate(TemplateEntry &entry)
@@ -296,9 +174,9 @@ void CPopulationView::ApplyTemplate(TemplateEntry &entry)
     if (pop == nullptr)
         return;
     m_list->setFocus();
-    if (m_list->ApplyTemplate(pop->GetStatistic())) {
+    if (m_statistics->ApplyTemplate(pop->GetStatistic())) {
         m_list->RefreshTexts();
-        showPopulation();
+        showCurrent();
     }
 }
 
@@ -306,9 +184,9 @@ std::unique_ptr<TemplateEntry> CPopulationView::TakeTemplate()
 {
     if (!HasCurrentEntry())
         return nullptr;
-    storePopulation();
+    storeCurrent();
     auto t = std::make_unique<CPopTemplate>();
-    m_list->MakeTemplate(t->GetStatistic());
+    m_statistics->MakeTemplate(t->GetStatistic());
     t->SetName(t->GetStatistic().GetName());
     return t;
 }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "app/FormView.h"
-#include "app/TemplateCommands.h"
+#include "app/ListScreen.h"
 
 #include <memory>
 
-class CConditionEdit;
 class CPopulationListCtrl;
 class CPopulationNameList;
 
@@ -19,7 +17,7 @@ class PopulationView;
 // the current statistic and are stored into it when another is chosen and when the screen
 // stores. Leaving the screen and the print, export and merge commands wait, as on the attribute
 // screen, until the focused box or class editor accepts its text. Texts are code page 932.
-class CPopulationView : public CBxrFormView, private TemplateScreen
+class CPopulationView : public CListScreen
 {
     Q_OBJECT
 
@@ -30,30 +28,23 @@ public:
     ~CPopulationView() override;
 
     void OnInitialUpdate() override;
-    TemplateCommands *Templates() const { return m_templates.get(); }
 
 protected:
     void LoadFromCalc() override;
-    void StoreToCalc() override;
+    void StoreToCalc() override { storeScreen(); }
     QWidget *focusAnchor() const override;
     std::vector<int> helpControlIds() const override;
     void SaveLayouts() override;
 
+    void showCurrent() override;
+    void storeCurrent() override;
+    void clearFields() override;
+    void updateControls() override;
+    bool checkName(const std::string &name, std::string &message) const override;
+
 private:
-    void setupControls();
-    void showPopulation();
-    void storePopulation();
-    void clearFields();
-    void updateControls();
-    void onNameSelectionChanged(const QList<int> &gained, const QList<int> &lost);
-    void onAdd();
-    void onCopy();
-    void onDelete();
-    void onMove(bool up);
     void onInsertClass();
     void onDeleteClass();
-    void onTemplateButton();
-    void selectEntry(int k);
     void focusGridAt(int row);
 
     bool HasCurrentEntry() const override;
@@ -62,11 +53,7 @@ private:
     std::unique_ptr<TemplateEntry> TakeTemplate() override;
 
     std::unique_ptr<Ui::PopulationView> m_ui;
-    CPopulationNameList *m_list;
+    CPopulationNameList *m_statistics;
     CPopulationListCtrl *m_grid;
-    CConditionEdit *m_name;
-    TemplateCatalog::Paths m_paths;
-    std::unique_ptr<TemplateCommands> m_templates;
     bool m_initialised = false;
-    int m_programChange = 0;
 };

@@ -4,11 +4,12 @@
 #include "app/DlgTemplate.h"
 #include "app/ListBoxPlus.h"
 #include "app/core/TemplateFile.h"
+#include "common/AppServices.h"
 #include "res/CommandIds.h"
 #include "res/FrameDialogControls.h"
 #include "res/ScreenControls.h"
-#include "tests/app/ScreenTestSupport.h"
-#include "tests/app/core/TemplateFixture.h"
+#include "tests/app/ListScreenTestSupport.h"
+#include "tests/support/FakeKeyState.h"
 #include "tests/support/TempFolder.h"
 #include "widgets/ConditionEdit.h"
 
@@ -26,15 +27,16 @@ namespace IdcT = IdcTemplate;
 namespace {
 
 // The attribute screen on a free-answer data set with three attributes of the user's and two
-// records, its template files in a folder of the test's own.
-class AttributeTest : public ScreenFixture<CAttributeView>
+// records.
+class AttributeTest : public ListScreenFixture<CAttributeView>
 {
 protected:
+    AttributeTest()
+        : ListScreenFixture("AtrTemp.dat", "AtrUser.dat", Idc::NameList, Idc::ItemGrid)
+    {}
     void SetUp() override
     {
-        ScreenFixture::SetUp();
-        std::ofstream(m_files.file("AtrTemp.dat"), std::ios::binary)
-            << TemplateFixture::bytes("AtrTemp.dat");
+        ListScreenFixture::SetUp();
         m_calc.SetRecordCount(2);
         m_calc.InsertAttribute(1, "性別", "", 0, 0);
         m_calc.GetAttribute(1)->AddItem("男性", 1, 0, 0);
@@ -47,42 +49,15 @@ protected:
         m_calc.GetAttribute(3)->SetMax(5000);
         m_calc.SetInputValue(1, 0, 2);
     }
-    std::unique_ptr<CAttributeView> create() override
-    {
-        return std::make_unique<CAttributeView>(
-            m_host, nullptr,
-            TemplateCatalog::Paths{m_files.file("AtrTemp.dat"), m_files.file("AtrUser.dat")});
-    }
 
     CAttributeNameList &list() const { return *item<CAttributeNameList>(Idc::NameList); }
     CAttributeListCtrl &grid() const { return *item<CAttributeListCtrl>(Idc::ItemGrid); }
-    bool enabled(int id) const { return item(id)->isEnabled(); }
-    void choose(int k)
-    {
-        list().setFocus();
-        list().SelectItem(k);
-    }
     // A mouse click on entry k of the name list.
     void click(int k)
     {
         QRect rect = list().visualItemRect(list().topLevelItem(k));
         QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     }
-    // Opens the editor on (row, column) and types the text, then commits with Tab.
-    void typeCell(int row, int column, const char *cp932)
-    {
-        grid().setFocus();
-        grid().BeginEdit(row, column);
-        ASSERT_TRUE(grid().IsEditing());
-        CConditionEdit *editor = grid().GetEditor();
-        editor->selectAll();
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        typeText(editor, toQString(cp932));
-        grid().EndEdit();
-    }
-    CDlgTemplate &window() const { return m_view->Templates()->Window(); }
-
-    TempFolder m_files;
 };
 
 } // namespace
@@ -384,9 +359,76 @@ TEST_F(AttributeTest, TemplatesAreAppliedAndTaken)
     m_view.reset();
     TemplateList back;
     std::string failure;
-    std::ifstream in(m_files.file("AtrUser.dat"), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_TRUE(ReadTemplateFile(TemplateKind::Attribute, bytes, back, failure));
+    ASSERT_TRUE(ReadTemplateFile(TemplateKind::Attribute, fileBytes("AtrUser.dat"), back, failure));
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0]->GetNumber(), 100);
+}
+
+TEST_F(AttributeTest, MaintenanceEditsTheSuppliedTemplates)
+{
+    m_app.setTemplateMaintenance(true);
+    std::ofstream(m_files.file("AtrUser.dat"), std::ios::binary) << std::string(4, '\0');
+    open(6);
+    EXPECT_EQ(window().windowTitle(), toQString("属性のテンプレート (保守モード)"));
+    ASSERT_EQ(window().ListGetCount(IdcT::TemplateList), 4);
+    // Supplied entries can be changed; the first cannot move up.
+    EXPECT_TRUE(window().IsDlgItemEnabled(IdcT::Delete));
+    EXPECT_TRUE(window().IsDlgItemEnabled(IdcT::Renumber));
+    EXPECT_FALSE(window().IsDlgItemEnabled(IdcT::Up));
+    EXPECT_TRUE(window().IsDlgItemEnabled(IdcT::Down));
+    choose(2);
+    window().Item<QPushButton>(IdcT::Take)->click();
+    runPosted();
+    EXPECT_EQ(window().ListGetText(IdcT::TemplateList, 4), "0005 年齢");
+    m_view.reset();
+    TemplateList back;
+    std::string failure;
+    ASSERT_TRUE(ReadTemplateFile(TemplateKind::Attribute, fileBytes("AtrTemp.dat"), back, failure));
+    EXPECT_EQ(back.size(), 5u);
+    EXPECT_EQ(fileBytes("AtrUser.dat"), std::string(4, '\0'));
+}
+
+TEST_F(AttributeTest, CtrlAtSetUpGivesTheDefaultWidthsAndACentredWindow)
+{
+    ASSERT_TRUE(WriteAppProfileInt("AtrName", "Item0", 200));
+    ASSERT_TRUE(WriteAppProfileInt("AtrName", "Left", 3));
+    ASSERT_TRUE(WriteAppProfileInt("AtrName", "Top", 4));
+    ASSERT_TRUE(WriteAppProfileInt("AtrItem", "Item1", 150));
+    open(6);
+    EXPECT_EQ(list().GetColumnWidth(0), 200);
+    EXPECT_EQ(window().pos(), QPoint(3, 4));
+    choose(2);
+    EXPECT_EQ(grid().GetColumnWidth(1), 150);
+    m_view.reset();
+
+    FakeKeyState keys;
+    keys.setDown(ModifierKey::Ctrl, true);
+    open(6);
+    EXPECT_EQ(list().GetColumnWidth(0), 110);
+    EXPECT_NE(window().pos(), QPoint(3, 4));
+    choose(2);
+    EXPECT_EQ(grid().GetColumnWidth(1), 60);
+}
+
+TEST_F(AttributeTest, WidthsAndTheWindowPlaceAreKept)
+{
+    open(6);
+    list().SetColumnWidth(0, 150);
+    window().move(20, 30);
+    m_view->OnUpdate(HintDeactivate, nullptr, -1);
+    m_view.reset();
+    EXPECT_EQ(GetAppProfileInt("AtrName", "Item0", 0), 150);
+    EXPECT_EQ(GetAppProfileInt("AtrName", "Left", 0), 20);
+    EXPECT_EQ(GetAppProfileInt("AtrName", "Top", 0), 30);
+}
+
+TEST_F(AttributeTest, HelpNamesTheControlUnderThePoint)
+{
+    open(6);
+    for (int id : {Idc::Unit, Idc::KindQuantity, Idc::Template}) {
+        SCOPED_TRACE(id);
+        QWidget *w = item(id);
+        EXPECT_EQ(m_view->helpContextAt(w->mapTo(m_view.get(), w->rect().center())),
+                  (138u << 16) | static_cast<unsigned>(id));
+    }
 }

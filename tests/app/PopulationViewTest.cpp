@@ -5,9 +5,7 @@
 #include "app/core/TemplateFile.h"
 #include "res/FrameDialogControls.h"
 #include "res/ScreenControls.h"
-#include "tests/app/ScreenTestSupport.h"
-#include "tests/app/core/TemplateFixture.h"
-#include "tests/support/TempFolder.h"
+#include "tests/app/ListScreenTestSupport.h"
 #include "widgets/ConditionEdit.h"
 #include "widgets/MultiLineEdit.h"
 
@@ -20,21 +18,12 @@ namespace IdcT = IdcTemplate;
 
 namespace {
 
-class PopulationTest : public ScreenFixture<CPopulationView>
+class PopulationTest : public ListScreenFixture<CPopulationView>
 {
 protected:
-    void SetUp() override
-    {
-        ScreenFixture::SetUp();
-        std::ofstream(m_files.file("PopTemp.dat"), std::ios::binary)
-            << TemplateFixture::bytes("PopTemp.dat");
-    }
-    std::unique_ptr<CPopulationView> create() override
-    {
-        return std::make_unique<CPopulationView>(
-            m_host, nullptr,
-            TemplateCatalog::Paths{m_files.file("PopTemp.dat"), m_files.file("PopUser.dat")});
-    }
+    PopulationTest()
+        : ListScreenFixture("PopTemp.dat", "PopUser.dat", Idc::NameList, Idc::ClassGrid)
+    {}
     void addStatistic(const char *name, std::initializer_list<std::pair<const char *, double>> classes)
     {
         const int k = m_calc.AddPopulation(name, "人", "国勢調査", "メモ");
@@ -44,26 +33,6 @@ protected:
 
     CPopulationNameList &list() const { return *item<CPopulationNameList>(Idc::NameList); }
     CPopulationListCtrl &grid() const { return *item<CPopulationListCtrl>(Idc::ClassGrid); }
-    bool enabled(int id) const { return item(id)->isEnabled(); }
-    void choose(int k)
-    {
-        list().setFocus();
-        list().SelectItem(k);
-    }
-    void typeCell(int row, int column, const char *cp932)
-    {
-        grid().setFocus();
-        grid().BeginEdit(row, column);
-        ASSERT_TRUE(grid().IsEditing());
-        CConditionEdit *editor = grid().GetEditor();
-        editor->selectAll();
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        typeText(editor, toQString(cp932));
-        grid().EndEdit();
-    }
-    CDlgTemplate &window() const { return m_view->Templates()->Window(); }
-
-    TempFolder m_files;
 };
 
 } // namespace
@@ -244,11 +213,9 @@ TEST_F(PopulationTest, TemplatesCarryTheClassNames)
     runPosted();
     EXPECT_EQ(window().ListGetText(IdcT::TemplateList, 2), "0100 甲の階級");
     m_view.reset();
-    std::ifstream in(m_files.file("PopUser.dat"), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     TemplateList back;
     std::string failure;
-    ASSERT_TRUE(ReadTemplateFile(TemplateKind::Population, bytes, back, failure));
+    ASSERT_TRUE(ReadTemplateFile(TemplateKind::Population, fileBytes("PopUser.dat"), back, failure));
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0]->GetName(), "甲の階級");
     EXPECT_EQ(static_cast<CPopTemplate &>(*back[0]).GetStatistic().GetName(), "甲");

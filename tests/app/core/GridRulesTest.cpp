@@ -21,7 +21,7 @@ CPersonalAttribute choices(int kind, int items)
 }
 
 // Types into a cell as the editor commits it.
-bool commit(AttributeItemGrid &grid, int row, int column, const std::string &text,
+bool commit(GridRows &grid, int row, int column, const std::string &text,
             std::string *message = nullptr)
 {
     grid.SetCell(row, column, text);
@@ -359,21 +359,6 @@ TEST(AttributeItemGrid, TheExcludeBoxFollowsTheSelectedRow)
     grid.Store();
     EXPECT_EQ(a.GetItemCount(), 2);
 }
-
-namespace {
-
-bool commit(PopulationClassGrid &grid, int row, int column, const std::string &text,
-            std::string *message = nullptr)
-{
-    grid.SetCell(row, column, text);
-    std::string m;
-    const bool ok = grid.AcceptCellText(row, column, m);
-    if (message)
-        *message = m;
-    return ok;
-}
-
-} // namespace
 
 TEST(PopulationClassGrid, ClassesAreEnteredAndStored)
 {
