@@ -158,4 +158,3 @@ void CAttributeListCtrl::StartAtRow(int k)
     m_model.FirstColumn(row, column);
     SetStartCell(row, column);
 }
-

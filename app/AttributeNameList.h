@@ -35,7 +35,10 @@ protected:
     int addEntry() override { return m_edit.AddAttribute(); }
     int copyCurrent() override { return m_edit.CopyCurrent(); }
     bool deleteCurrent() override { return m_edit.DeleteCurrent(); }
-    int moveCurrent(bool up) override { return up ? m_edit.MoveCurrentUp() : m_edit.MoveCurrentDown(); }
+    int moveCurrent(bool up) override
+    {
+        return up ? m_edit.MoveCurrentUp() : m_edit.MoveCurrentDown();
+    }
     void renameCurrent(const std::string &name) override { m_edit.RenameCurrent(name); }
 
 private:

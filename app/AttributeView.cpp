@@ -86,10 +86,10 @@ void CAttributeView::setupControls()
         box->SetRealMode(1);
         box->SetValidateHandler([this, maximum, minimum](CConditionEdit &, QWidget *,
                                                          std::string &message) {
-            const bool maxGiven = FormItem<QCheckBox>(this, Idc::MaximumCheck)->isChecked()
-                                  && !maximum->IsEmpty();
-            const bool minGiven = FormItem<QCheckBox>(this, Idc::MinimumCheck)->isChecked()
-                                  && !minimum->IsEmpty();
+            const bool maxGiven
+                = FormItem<QCheckBox>(this, Idc::MaximumCheck)->isChecked() && !maximum->IsEmpty();
+            const bool minGiven
+                = FormItem<QCheckBox>(this, Idc::MinimumCheck)->isChecked() && !minimum->IsEmpty();
             return CheckMinMax(maxGiven, maximum->GetDouble(), minGiven, minimum->GetDouble(),
                                message);
         });
@@ -115,13 +115,20 @@ QWidget *CAttributeView::focusAnchor() const
 
 std::vector<int> CAttributeView::helpControlIds() const
 {
-    return {Idc::NameList,       Idc::Up,           Idc::Down,          Idc::NameLabel,
-            Idc::Name,           Idc::UnitLabel,    Idc::Unit,          Idc::KindGroup,
-            Idc::KindChoice,     Idc::KindQuantityChoice, Idc::KindQuantity, Idc::CheckGroup,
-            Idc::MaximumCheck,   Idc::Maximum,      Idc::MinimumCheck,  Idc::Minimum,
-            Idc::DecimalsCheck,  Idc::Decimals,     Idc::ItemGroup,     Idc::ItemGrid,
-            Idc::Exclude,        Idc::InsertItem,   Idc::DeleteItem,    Idc::CopyAttribute,
-            Idc::AddAttribute,   Idc::DeleteAttribute, Idc::Template};
+    return {Idc::NameList,      Idc::Up,
+            Idc::Down,          Idc::NameLabel,
+            Idc::Name,          Idc::UnitLabel,
+            Idc::Unit,          Idc::KindGroup,
+            Idc::KindChoice,    Idc::KindQuantityChoice,
+            Idc::KindQuantity,  Idc::CheckGroup,
+            Idc::MaximumCheck,  Idc::Maximum,
+            Idc::MinimumCheck,  Idc::Minimum,
+            Idc::DecimalsCheck, Idc::Decimals,
+            Idc::ItemGroup,     Idc::ItemGrid,
+            Idc::Exclude,       Idc::InsertItem,
+            Idc::DeleteItem,    Idc::CopyAttribute,
+            Idc::AddAttribute,  Idc::DeleteAttribute,
+            Idc::Template};
 }
 
 void CAttributeView::SaveLayouts()
@@ -215,8 +222,8 @@ void CAttributeView::updateControls()
     EnableFormItems(this, {Idc::Up}, s.up);
     EnableFormItems(this, {Idc::Down}, s.down);
     EnableFormItems(this, {Idc::Name, Idc::Unit}, s.nameAndUnit);
-    EnableFormItems(this, {Idc::KindGroup, Idc::KindChoice, Idc::KindQuantityChoice,
-                           Idc::KindQuantity},
+    EnableFormItems(this,
+                    {Idc::KindGroup, Idc::KindChoice, Idc::KindQuantityChoice, Idc::KindQuantity},
                     s.kind);
     for (int k = 0; k < 3; ++k)
         FormItem<QRadioButton>(this, KindRadios[k])->setChecked(selected && m_shownKind == k);
@@ -263,8 +270,8 @@ void CAttributeView::changeKind(int kind)
     for (int k = 0; k < 3; ++k)
         FormItem<QRadioButton>(this, KindRadios[k])->setChecked(k == kind);
     CPersonalAttribute *a = m_attributes->Edit().GetCurrentAttribute();
-    if (a != nullptr && kind != m_shownKind
-        && AskYesNoDefaultNo(KindChangeQuestion(*a)) == IDYES && m_attributes->SetCurrentKind(kind)) {
+    if (a != nullptr && kind != m_shownKind && AskYesNoDefaultNo(KindChangeQuestion(*a)) == IDYES
+        && m_attributes->SetCurrentKind(kind)) {
         m_shownKind = kind;
         m_grid->LoadAttribute(a);
     }

@@ -32,9 +32,9 @@ CDlgTemplate::CDlgTemplate(QWidget *owner, Post post, const std::string &caption
     });
     OnNotify(Idc::Name, Notify::EditChange, [this] { UpdateButtons(); });
     const std::pair<int, int> buttons[] = {
-        {Idc::Take, IdcTemplateGet},         {Idc::Delete, IdcTemplateDelete},
-        {Idc::Rename, IdcTemplateName},      {Idc::Renumber, IdcTemplateRenumber},
-        {Idc::Up, IdcTemplateUp},            {Idc::Down, IdcTemplateDown},
+        {Idc::Take, IdcTemplateGet},    {Idc::Delete, IdcTemplateDelete},
+        {Idc::Rename, IdcTemplateName}, {Idc::Renumber, IdcTemplateRenumber},
+        {Idc::Up, IdcTemplateUp},       {Idc::Down, IdcTemplateDown},
     };
     for (const auto &b : buttons)
         OnNotify(b.first, Notify::Clicked, [this, command = b.second] { this->post(command); });

@@ -13,8 +13,7 @@
 // their enabling, the spin buttons' buddies and Enter as Tab.
 
 // The control of the form with the id, as T; null when the form has none of that class.
-template <class T = QWidget>
-T *FormItem(const QWidget *form, int id)
+template <class T = QWidget> T *FormItem(const QWidget *form, int id)
 {
     return form->findChild<T *>(QStringLiteral("id%1").arg(id));
 }

@@ -161,7 +161,8 @@ void CFundamentalDataView1::StoreToCalc()
         data->SetPaymentYearly(years->GetInt());
         break;
     case CBXRCalc::PaymentMonthly:
-        data->SetPaymentMonthly(years->GetInt(), FormItem<CConditionEdit>(this, Idc::Months)->GetInt());
+        data->SetPaymentMonthly(years->GetInt(),
+                                FormItem<CConditionEdit>(this, Idc::Months)->GetInt());
         break;
     case CBXRCalc::PaymentOther:
         data->SetPaymentOther(FormItem<CConditionEdit>(this, Idc::OtherPaymentText)->GetText());
@@ -215,8 +216,9 @@ void CFundamentalDataView1::showEvent(QShowEvent *event)
 
 namespace {
 
-const FormHelpIds Help = {IddFundamentalDataView1, OverviewHelpIds, static_cast<int>(std::size(OverviewHelpIds)), OverviewHelpRemap,
-                          static_cast<int>(std::size(OverviewHelpRemap) / 2)};
+const FormHelpIds Help
+    = {IddFundamentalDataView1, OverviewHelpIds, static_cast<int>(std::size(OverviewHelpIds)),
+       OverviewHelpRemap, static_cast<int>(std::size(OverviewHelpRemap) / 2)};
 
 } // namespace
 

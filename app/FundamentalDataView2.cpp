@@ -76,9 +76,8 @@ void CFundamentalDataView2::setupControls()
     rate->SetDecimals(10, 0);
     FormItem<CConditionEdit>(this, Idc::RequiredSamples)->setReadOnly(true);
     FormItem<CConditionEdit>(this, Idc::ResponsesCollected)
-        ->SetValidateHandler([this](CConditionEdit &, QWidget *, std::string &) {
-            return onCollectedLeave();
-        });
+        ->SetValidateHandler(
+            [this](CConditionEdit &, QWidget *, std::string &) { return onCollectedLeave(); });
     DateBinding::Prepare(FormItem<QDateEdit>(this, Idc::PopulationDate));
 }
 
@@ -142,7 +141,8 @@ void CFundamentalDataView2::updateRequiredSamples()
 
 bool CFundamentalDataView2::onCollectedLeave()
 {
-    const std::int64_t collected = FormItem<CConditionEdit>(this, Idc::ResponsesCollected)->GetInt64();
+    const std::int64_t collected
+        = FormItem<CConditionEdit>(this, Idc::ResponsesCollected)->GetInt64();
     auto *usedBox = FormItem<CConditionEdit>(this, Idc::SamplesUsed);
     std::int64_t used = usedBox->GetInt64();
     if (used > collected) {
@@ -172,8 +172,9 @@ void CFundamentalDataView2::showEvent(QShowEvent *event)
 
 namespace {
 
-const FormHelpIds Help = {IddFundamentalDataView2, SamplingHelpIds, static_cast<int>(std::size(SamplingHelpIds)), SamplingHelpRemap,
-                          static_cast<int>(std::size(SamplingHelpRemap) / 2)};
+const FormHelpIds Help
+    = {IddFundamentalDataView2, SamplingHelpIds, static_cast<int>(std::size(SamplingHelpIds)),
+       SamplingHelpRemap, static_cast<int>(std::size(SamplingHelpRemap) / 2)};
 
 } // namespace
 

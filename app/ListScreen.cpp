@@ -40,7 +40,8 @@ void CListScreen::bindList(const ListControls &c)
     };
     for (const auto &b : buttons)
         connect(FormItem<QPushButton>(this, b.first), &QPushButton::clicked, this, b.second);
-    connect(FormItem<QPushButton>(this, c.up), &QPushButton::clicked, this, [this] { onMove(true); });
+    connect(FormItem<QPushButton>(this, c.up), &QPushButton::clicked, this,
+            [this] { onMove(true); });
     connect(FormItem<QPushButton>(this, c.down), &QPushButton::clicked, this,
             [this] { onMove(false); });
 }

@@ -44,8 +44,7 @@ protected:
     void setupList(const char *columnTitle, const char *section, TemplateKind kind,
                    const char *caption);
     // Shows the list `load` fills (nothing current before it), then entry 0.
-    template <class Load>
-    void showList(Load load)
+    template <class Load> void showList(Load load)
     {
         beginShowList();
         load();

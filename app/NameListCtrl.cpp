@@ -23,7 +23,8 @@ CNameListCtrl::CNameListCtrl(QWidget *parent)
 
 void CNameListCtrl::InsertNameColumn(const char *title, const char *section)
 {
-    const int width = IsCtrlDown() ? DefaultWidth : GetAppProfileInt(section, "Item0", DefaultWidth);
+    const int width
+        = IsCtrlDown() ? DefaultWidth : GetAppProfileInt(section, "Item0", DefaultWidth);
     InsertColumn(0, title, LVCFMT_LEFT, width);
     updateGeometry();
 }

@@ -70,11 +70,13 @@ QWidget *CPopulationView::focusAnchor() const
 
 std::vector<int> CPopulationView::helpControlIds() const
 {
-    return {Idc::NameList,    Idc::Up,          Idc::Down,           Idc::NameLabel,
-            Idc::Name,        Idc::UnitLabel,   Idc::Unit,           Idc::SourceLabel,
-            Idc::Source,      Idc::MemoLabel,   Idc::Memo,           Idc::ClassGroup,
-            Idc::ClassGrid,   Idc::InsertClass, Idc::DeleteClass,    Idc::CopyStatistic,
-            Idc::AddStatistic, Idc::DeleteStatistic, Idc::Template};
+    return {Idc::NameList,      Idc::Up,           Idc::Down,
+            Idc::NameLabel,     Idc::Name,         Idc::UnitLabel,
+            Idc::Unit,          Idc::SourceLabel,  Idc::Source,
+            Idc::MemoLabel,     Idc::Memo,         Idc::ClassGroup,
+            Idc::ClassGrid,     Idc::InsertClass,  Idc::DeleteClass,
+            Idc::CopyStatistic, Idc::AddStatistic, Idc::DeleteStatistic,
+            Idc::Template};
 }
 
 void CPopulationView::SaveLayouts()
@@ -122,7 +124,8 @@ void CPopulationView::storeCurrent()
 
 void CPopulationView::updateControls()
 {
-    const PopulationControlStates s = GetPopulationControlStates(m_statistics->Edit(), m_templates != nullptr);
+    const PopulationControlStates s
+        = GetPopulationControlStates(m_statistics->Edit(), m_templates != nullptr);
     EnableFormItems(this, {Idc::Up}, s.up);
     EnableFormItems(this, {Idc::Down}, s.down);
     EnableFormItems(this, {Idc::Name, Idc::Unit, Idc::Source, Idc::Memo, Idc::ClassGrid}, s.fields);

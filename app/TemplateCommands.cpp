@@ -14,7 +14,8 @@ TemplateCommands::TemplateCommands(TemplateScreen &screen, QWidget *owner, Templ
                                    TemplateCatalog::Paths paths)
     : m_screen(screen)
     , m_catalog(kind, maintenance, std::move(paths))
-    , m_window(std::make_unique<CDlgTemplate>(owner, std::move(post), caption, section, maintenance))
+    , m_window(
+          std::make_unique<CDlgTemplate>(owner, std::move(post), caption, section, maintenance))
 {
     m_window->OnInitDialog();
     m_catalog.Load();

@@ -23,7 +23,8 @@ constexpr std::int32_t MaxRecords = CPersonalAttribute::MaxValueCount;
 constexpr std::int32_t NoLimit = std::numeric_limits<std::int32_t>::max();
 
 // Smallest archived sizes, for bounding counts by the bytes left.
-constexpr std::size_t AttributeBytes = 2 * OptionalBytes + 4 + TextBytes + 4 + TextBytes + 4 + 4 + 4 + 4;
+constexpr std::size_t AttributeBytes
+    = 2 * OptionalBytes + 4 + TextBytes + 4 + TextBytes + 4 + 4 + 4 + 4;
 constexpr std::size_t PopulationBytes = 4 * TextBytes + 4;
 
 void storeDate(Archive &ar, const OleDate &d)

@@ -31,9 +31,9 @@ int AttributeListEdit::AddAttribute()
     const CPersonalAttribute *first = GetAttributeAt(0);
     if (first == nullptr || GetCount() >= MaxAttributes)
         return -1;
-    auto attribute = std::make_unique<CPersonalAttribute>(MakeUniqueName(NameBase),
-                                                          first->GetRecordCount(), std::string(),
-                                                          CPersonalAttribute::Quantity, 0, -1);
+    auto attribute
+        = std::make_unique<CPersonalAttribute>(MakeUniqueName(NameBase), first->GetRecordCount(),
+                                               std::string(), CPersonalAttribute::Quantity, 0, -1);
     const int last = append(std::move(attribute));
     // The index rule of SetAttributeKind spares index 0 only, and a new entry is never there.
     SetAttributeKind(last, CPersonalAttribute::Quantity);

@@ -19,9 +19,9 @@ struct PaymentControlStates
 };
 PaymentControlStates GetPaymentControlStates(int paymentMethod, bool noPaymentPeriod);
 
-// The question AnswerFormatQuestion is asked before the answer format becomes `selection` when it differs
-// from the data set's format and the change would lose data: the WTP settings were worked on
-// (the format is no longer change-free) or the data set holds records, which SetWtpType drops.
+// The question AnswerFormatQuestion is asked before the answer format becomes `selection` when it
+// differs from the data set's format and the change would lose data: the WTP settings were worked
+// on (the format is no longer change-free) or the data set holds records, which SetWtpType drops.
 bool NeedsAnswerFormatQuestion(const CBXRCalc &calc, int selection);
 extern const char *const AnswerFormatQuestion;
 

@@ -22,18 +22,18 @@ struct AttributeFieldState
 
 struct AttributeControlStates
 {
-    bool up = false;           // 1137
-    bool down = false;         // 1138
-    bool nameAndUnit = false;  // 1006, 1057
-    bool kind = false;         // 1123 and the radios 1054, 1124, 1125
-    bool limitChecks = false;  // 1349, 1350, 1406
-    bool maximum = false;      // 1061
-    bool minimum = false;      // 1063
-    bool decimals = false;     // 1065
-    bool grid = false;         // 1120
-    bool copy = false;         // 1348
-    bool add = false;          // 1067
-    bool remove = false;       // 1070
+    bool up = false;             // 1137
+    bool down = false;           // 1138
+    bool nameAndUnit = false;    // 1006, 1057
+    bool kind = false;           // 1123 and the radios 1054, 1124, 1125
+    bool limitChecks = false;    // 1349, 1350, 1406
+    bool maximum = false;        // 1061
+    bool minimum = false;        // 1063
+    bool decimals = false;       // 1065
+    bool grid = false;           // 1120
+    bool copy = false;           // 1348
+    bool add = false;            // 1067
+    bool remove = false;         // 1070
     bool templateButton = false; // 1076
 };
 AttributeControlStates GetAttributeControlStates(const AttributeListEdit &list,
@@ -54,12 +54,12 @@ bool CheckMinMax(bool maximumGiven, double maximum, bool minimumGiven, double mi
 
 struct PopulationControlStates
 {
-    bool up = false;     // 1137
-    bool down = false;   // 1138
-    bool fields = false; // 1080, 1057, 1086, 1109 and the grid 1130
-    bool copy = false;   // 1347
-    bool add = false;    // 1081
-    bool remove = false; // 1083
+    bool up = false;             // 1137
+    bool down = false;           // 1138
+    bool fields = false;         // 1080, 1057, 1086, 1109 and the grid 1130
+    bool copy = false;           // 1347
+    bool add = false;            // 1081
+    bool remove = false;         // 1083
     bool templateButton = false; // 1076
 };
 PopulationControlStates GetPopulationControlStates(const PopulationListEdit &list,

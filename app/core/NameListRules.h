@@ -37,8 +37,8 @@ int CountListName(const std::vector<std::unique_ptr<T>> &list, const std::string
 // `base` followed by the first k of 1 to `limit` (in decimal) that no entry carries; `base`
 // followed by limit + 1 when all are taken (a list at its limit has no room for a new entry).
 template <class T>
-std::string MakeUniqueListName(const std::vector<std::unique_ptr<T>> &list,
-                               const std::string &base, int limit)
+std::string MakeUniqueListName(const std::vector<std::unique_ptr<T>> &list, const std::string &base,
+                               int limit)
 {
     for (int k = 1; k <= limit; ++k) {
         const std::string candidate = base + std::to_string(k);
@@ -50,8 +50,7 @@ std::string MakeUniqueListName(const std::vector<std::unique_ptr<T>> &list,
 
 // A list of owned objects (not owned itself) with a current index, -1 for none: the part the
 // attribute and population name lists share. Every operation on a detached cursor does nothing.
-template <class T>
-class NameListCursor
+template <class T> class NameListCursor
 {
 public:
     using List = std::vector<std::unique_ptr<T>>;

@@ -23,8 +23,9 @@ void PopulationClassGrid::Load(CPopulation *statistic)
         appendRow();
         SetCell(i, 1, m_statistic->GetClassName(i));
         if (!m_statistic->GetClassName(i).empty())
-            SetCell(i, 2, NumberCellText(m_statistic->GetClasses()[static_cast<std::size_t>(i)]
-                                             .GetFrequency()));
+            SetCell(i, 2,
+                    NumberCellText(
+                        m_statistic->GetClasses()[static_cast<std::size_t>(i)].GetFrequency()));
     }
     m_shown = true;
     AddEntryRow();
@@ -55,8 +56,7 @@ void PopulationClassGrid::Store()
     m_statistic->GetClasses() = std::move(classes);
 }
 
-bool PopulationClassGrid::GetCellCondition(int &row, int &column,
-                                           ConditionRecord &condition) const
+bool PopulationClassGrid::GetCellCondition(int &row, int &column, ConditionRecord &condition) const
 {
     if (!m_statistic || !IsRow(row))
         return false;

@@ -106,8 +106,8 @@ void TemplateCatalog::Load()
     m_loadedBytes = WriteTemplateFile(modeList());
     if (damaged.empty())
         return;
-    const unsigned id = m_kind == TemplateKind::Attribute ? IdsAtrTemplateUnreadable
-                                                          : IdsPopTemplateUnreadable;
+    const unsigned id
+        = m_kind == TemplateKind::Attribute ? IdsAtrTemplateUnreadable : IdsPopTemplateUnreadable;
     ShowWarning(LoadResString(id) + damaged);
 }
 
@@ -229,8 +229,8 @@ bool TemplateCatalog::Save()
     if (ok) {
         // A file that could not be read is kept once as "<title>.bak" before it is replaced.
         const std::string &failure = m_maintenance ? m_suppliedFailure : m_userFailure;
-        const std::string backup = failure.empty() ? std::string()
-                                                   : RemovePathExtension(path) + ".bak";
+        const std::string backup
+            = failure.empty() ? std::string() : RemovePathExtension(path) + ".bak";
         ok = m_writer.write(path, bytes, backup).ok;
     }
     if (!ok) {
@@ -242,8 +242,7 @@ bool TemplateCatalog::Save()
 }
 
 TemplateButtonStates GetTemplateButtonStates(int selected, int boundary, int count,
-                                             bool copyAllowed, bool getAllowed,
-                                             bool nameNotEmpty)
+                                             bool copyAllowed, bool getAllowed, bool nameNotEmpty)
 {
     TemplateButtonStates b;
     const bool any = selected != -1;

@@ -47,7 +47,10 @@ public:
     void Load();
     // Why the file could not be read: "" when it was read or missing, else the errno text or the
     // reader's "offset <n>: <field>: <reason>" (for tests and diagnostics).
-    const std::string &GetLoadFailure(bool user) const { return user ? m_userFailure : m_suppliedFailure; }
+    const std::string &GetLoadFailure(bool user) const
+    {
+        return user ? m_userFailure : m_suppliedFailure;
+    }
 
     const TemplateList &GetSupplied() const { return m_supplied; }
     const TemplateList &GetUser() const { return m_user; }
@@ -119,5 +122,4 @@ struct TemplateButtonStates
     bool nameBox = false;  // 1368: s != -1 and s >= B
 };
 TemplateButtonStates GetTemplateButtonStates(int selected, int boundary, int count,
-                                             bool copyAllowed, bool getAllowed,
-                                             bool nameNotEmpty);
+                                             bool copyAllowed, bool getAllowed, bool nameNotEmpty);

@@ -29,7 +29,8 @@ std::string failureAt(std::size_t offset, const char *field, const char *reason)
 std::string checkAttribute(const CPersonalAttribute &a, std::size_t start)
 {
     const std::size_t kindAt = start + 2 * 12 + 4 + textBytes(a.GetName());
-    if (a.GetKind() < CPersonalAttribute::QualityChoices || a.GetKind() > CPersonalAttribute::Quantity)
+    if (a.GetKind() < CPersonalAttribute::QualityChoices
+        || a.GetKind() > CPersonalAttribute::Quantity)
         return failureAt(kindAt, "kind", "outside 0 to 2");
     const std::size_t itemCountAt = kindAt + 4 + textBytes(a.GetUnit()) + 4 + 4;
     if (a.GetItemCount() > MaxTemplateItems)

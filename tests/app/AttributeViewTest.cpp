@@ -108,8 +108,8 @@ TEST_F(AttributeTest, AReservedAttributeIsShownButNotEdited)
     open(6);
     EXPECT_EQ(text(Idc::Name), "支払意思額回答");
     for (int id : {Idc::Name, Idc::Unit, Idc::KindChoice, Idc::KindQuantityChoice,
-                   Idc::KindQuantity, Idc::DeleteAttribute, Idc::MaximumCheck,
-                   Idc::MinimumCheck, Idc::DecimalsCheck, Idc::Up, Idc::Down}) {
+                   Idc::KindQuantity, Idc::DeleteAttribute, Idc::MaximumCheck, Idc::MinimumCheck,
+                   Idc::DecimalsCheck, Idc::Up, Idc::Down}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(enabled(id));
     }

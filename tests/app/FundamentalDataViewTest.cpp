@@ -155,8 +155,9 @@ TEST_F(OverviewTest, TheFormatQuestion)
     open(0);
     format = item<QComboBox>(Idc0::AnswerFormat);
     format->setFocus();
-    m_messages.expect(MessageKind::YesNoDefaultNo, IDNO,
-                      "回答形式を変更すると失われるデータが有ります。\n回答形式を変更してもよろしいですか。");
+    m_messages.expect(
+        MessageKind::YesNoDefaultNo, IDNO,
+        "回答形式を変更すると失われるデータが有ります。\n回答形式を変更してもよろしいですか。");
     press(format, Qt::Key_Down);
     EXPECT_EQ(format->currentIndex(), 1);
     m_messages.expect(MessageKind::YesNoDefaultNo, IDYES);
@@ -211,7 +212,8 @@ TEST_F(OverviewTest, ForwardedCommandsWaitForAValidBox)
     {
         int command, posted;
     };
-    const Case cases[] = {{IdmPrint, IdFilePrint}, {IdmDataExport, IdcDataExportHook},
+    const Case cases[] = {{IdmPrint, IdFilePrint},
+                          {IdmDataExport, IdcDataExportHook},
                           {IdmDataMerge, IdcDataMergeHook}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.command);
@@ -255,7 +257,8 @@ TEST_F(OverviewTest, HelpAndTheReferenceSize)
         int id;
         unsigned context;
     };
-    const Case cases[] = {{Idc0::Yearly, (136u << 16) | 1028}, {Idc0::Months, (136u << 16) | 1028},
+    const Case cases[] = {{Idc0::Yearly, (136u << 16) | 1028},
+                          {Idc0::Months, (136u << 16) | 1028},
                           {Idc0::SurveyName, (136u << 16) | 1009},
                           {Idc0::YearsSpin, (136u << 16) | 1040}};
     for (const Case &c : cases) {

@@ -14,8 +14,7 @@
 
 // A list screen (attribute or population) made with its template files in a folder of the
 // test's own, the supplied file a copy of the supplied set.
-template <class View>
-class ListScreenFixture : public ScreenFixture<View>
+template <class View> class ListScreenFixture : public ScreenFixture<View>
 {
 protected:
     ListScreenFixture(const char *supplied, const char *user, int listId, int gridId)

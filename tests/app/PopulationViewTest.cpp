@@ -24,7 +24,8 @@ protected:
     PopulationTest()
         : ListScreenFixture("PopTemp.dat", "PopUser.dat", Idc::NameList, Idc::ClassGrid)
     {}
-    void addStatistic(const char *name, std::initializer_list<std::pair<const char *, double>> classes)
+    void addStatistic(const char *name,
+                      std::initializer_list<std::pair<const char *, double>> classes)
     {
         const int k = m_calc.AddPopulation(name, "人", "国勢調査", "メモ");
         for (const auto &c : classes)
@@ -215,7 +216,8 @@ TEST_F(PopulationTest, TemplatesCarryTheClassNames)
     m_view.reset();
     TemplateList back;
     std::string failure;
-    ASSERT_TRUE(ReadTemplateFile(TemplateKind::Population, fileBytes("PopUser.dat"), back, failure));
+    ASSERT_TRUE(
+        ReadTemplateFile(TemplateKind::Population, fileBytes("PopUser.dat"), back, failure));
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0]->GetName(), "甲の階級");
     EXPECT_EQ(static_cast<CPopTemplate &>(*back[0]).GetStatistic().GetName(), "甲");

@@ -58,8 +58,7 @@ public:
 
 // A data set, an application with a status bar and a scripted message service, and one screen of
 // `View` made and activated as the frame does it.
-template <class View>
-class ScreenFixture : public ::testing::Test
+template <class View> class ScreenFixture : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -92,8 +91,7 @@ protected:
     // Runs the commands the screen posted to itself.
     static void runPosted() { QCoreApplication::processEvents(); }
 
-    template <class T = QWidget>
-    T *item(int id) const
+    template <class T = QWidget> T *item(int id) const
     {
         return m_view->template findChild<T *>(QStringLiteral("id%1").arg(id));
     }
@@ -122,8 +120,7 @@ protected:
 
 #include "widgets/WindowText.h"
 
-template <class View>
-std::string ScreenFixture<View>::GetWindowTextOf(QWidget *w)
+template <class View> std::string ScreenFixture<View>::GetWindowTextOf(QWidget *w)
 {
     return GetWindowTextString(w);
 }

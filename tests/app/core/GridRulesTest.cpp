@@ -306,15 +306,33 @@ TEST(AttributeItemGrid, KeysMoveThroughTheEditableCells)
         int row = c.row, column = c.column;
         bool ok = true;
         switch (c.move) {
-        case First: grid.FirstCell(row, column); break;
-        case Last: grid.LastCell(row, column); break;
-        case PrevRow: grid.PreviousRow(row, column); break;
-        case NextRow: grid.NextRow(row, column); break;
-        case FirstCol: grid.FirstColumn(row, column); break;
-        case LastCol: grid.LastColumn(row, column); break;
-        case PrevCell: ok = grid.PreviousCell(row, column); break;
-        case NextCell: ok = grid.NextCell(row, column); break;
-        case NextOrFirst: grid.NextCellOrFirst(row, column); break;
+        case First:
+            grid.FirstCell(row, column);
+            break;
+        case Last:
+            grid.LastCell(row, column);
+            break;
+        case PrevRow:
+            grid.PreviousRow(row, column);
+            break;
+        case NextRow:
+            grid.NextRow(row, column);
+            break;
+        case FirstCol:
+            grid.FirstColumn(row, column);
+            break;
+        case LastCol:
+            grid.LastColumn(row, column);
+            break;
+        case PrevCell:
+            ok = grid.PreviousCell(row, column);
+            break;
+        case NextCell:
+            ok = grid.NextCell(row, column);
+            break;
+        case NextOrFirst:
+            grid.NextCellOrFirst(row, column);
+            break;
         }
         EXPECT_EQ(ok, c.ok);
         if (!ok)

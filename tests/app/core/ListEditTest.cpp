@@ -144,8 +144,8 @@ TEST_F(AttributeListEditTest, MovesNeverReachIndexZero)
         bool up;
         int result;
     };
-    const Case cases[] = {{1, true, -1}, {0, false, -1}, {5, false, -1}, {0, true, -1},
-                          {6, true, -1}, {-1, false, -1}};
+    const Case cases[] = {{1, true, -1}, {0, false, -1}, {5, false, -1},
+                          {0, true, -1}, {6, true, -1},  {-1, false, -1}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.current);
         m_edit.SetCurrent(c.current);

@@ -61,9 +61,9 @@ TEST(SamplingRules, RequiredSampleCount)
         const char *text;
     };
     const Case cases[] = {
-        {true, 400, 80, "500"},  {true, 400, 30, "1334"}, {true, 7, 0.7, "1000"},
-        {true, 0, 50, "0"},      {true, 400, 0, ""},      {true, 400, -5, ""},
-        {false, 400, 80, ""},    {true, 1, 100, "1"},     {true, 3, 1e-10, "3000000000000"},
+        {true, 400, 80, "500"}, {true, 400, 30, "1334"}, {true, 7, 0.7, "1000"},
+        {true, 0, 50, "0"},     {true, 400, 0, ""},      {true, 400, -5, ""},
+        {false, 400, 80, ""},   {true, 1, 100, "1"},     {true, 3, 1e-10, "3000000000000"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);

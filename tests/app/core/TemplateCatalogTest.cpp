@@ -33,7 +33,8 @@ protected:
 
     std::string supplied(TemplateKind kind) const
     {
-        return m_temp.file(kind == TemplateKind::Attribute ? "prog/AtrTemp.dat" : "prog/PopTemp.dat");
+        return m_temp.file(kind == TemplateKind::Attribute ? "prog/AtrTemp.dat"
+                                                           : "prog/PopTemp.dat");
     }
     std::string user(TemplateKind kind) const
     {
@@ -53,7 +54,9 @@ protected:
     }
     static ino_t inode(const std::string &path)
     {
-        struct stat st{};
+        struct stat st
+        {
+        };
         return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
     }
     static std::unique_ptr<TemplateEntry> attributeTemplate(const std::string &name)
@@ -230,8 +233,9 @@ TEST_F(TemplateCatalogTest, MissingFilesAreSilentAndUnreadableOnesWarnOnce)
     write(supplied(TemplateKind::Attribute), std::string("\x02\x00\x00\x00", 4));
     fs::create_directories(user(TemplateKind::Attribute));
     m_messages.expect(MessageKind::Warning, IDOK,
-                      LoadResString(IdsAtrTemplateUnreadable) + "\n" + supplied(TemplateKind::Attribute)
-                          + "\n" + user(TemplateKind::Attribute));
+                      LoadResString(IdsAtrTemplateUnreadable) + "\n"
+                          + supplied(TemplateKind::Attribute) + "\n"
+                          + user(TemplateKind::Attribute));
     TemplateCatalog unreadable(TemplateKind::Attribute, false, paths(TemplateKind::Attribute));
     unreadable.Load();
     EXPECT_EQ(unreadable.GetEntryCount(), 0);
@@ -242,18 +246,17 @@ TEST_F(TemplateCatalogTest, MissingFilesAreSilentAndUnreadableOnesWarnOnce)
 TEST_F(TemplateCatalogTest, EveryCutOfTheSuppliedFilesIsDamagedWithTheWarningAndAnEmptyList)
 {
     for (TemplateKind kind : {TemplateKind::Attribute, TemplateKind::Population}) {
-        const std::string file
-            = TemplateFixture::bytes(kind == TemplateKind::Attribute ? "AtrTemp.dat" : "PopTemp.dat");
-        const unsigned id = kind == TemplateKind::Attribute ? IdsAtrTemplateUnreadable
-                                                            : IdsPopTemplateUnreadable;
+        const std::string file = TemplateFixture::bytes(
+            kind == TemplateKind::Attribute ? "AtrTemp.dat" : "PopTemp.dat");
+        const unsigned id
+            = kind == TemplateKind::Attribute ? IdsAtrTemplateUnreadable : IdsPopTemplateUnreadable;
         for (std::size_t length = 0; length < file.size(); ++length) {
             SCOPED_TRACE(length);
             write(user(kind), file.substr(0, length));
             TemplateList direct;
             std::string failure;
             ASSERT_FALSE(ReadTemplateFile(kind, file.substr(0, length), direct, failure));
-            m_messages.expect(MessageKind::Warning, IDOK,
-                              LoadResString(id) + "\n" + user(kind));
+            m_messages.expect(MessageKind::Warning, IDOK, LoadResString(id) + "\n" + user(kind));
             TemplateCatalog catalog(kind, false, paths(kind));
             catalog.Load();
             EXPECT_TRUE(catalog.GetUser().empty());
@@ -353,17 +356,53 @@ TEST(TemplateButtons, FollowTheWindowTable)
         TemplateButtonStates want;
     };
     const Case cases[] = {
-        {"nothing selected", -1, 2, 4, true, true, true,
+        {"nothing selected",
+         -1,
+         2,
+         4,
+         true,
+         true,
+         true,
          {false, true, false, false, false, true, false, false}},
-        {"supplied entry", 1, 2, 4, true, false, true,
+        {"supplied entry",
+         1,
+         2,
+         4,
+         true,
+         false,
+         true,
          {true, false, false, false, false, true, false, false}},
-        {"first user entry", 2, 2, 4, false, true, true,
+        {"first user entry",
+         2,
+         2,
+         4,
+         false,
+         true,
+         true,
          {false, true, true, false, true, true, true, true}},
-        {"last user entry, empty name", 3, 2, 4, true, true, false,
+        {"last user entry, empty name",
+         3,
+         2,
+         4,
+         true,
+         true,
+         false,
          {true, true, true, true, false, true, false, true}},
-        {"only supplied entries", 0, 2, 2, true, true, true,
+        {"only supplied entries",
+         0,
+         2,
+         2,
+         true,
+         true,
+         true,
          {true, true, false, false, false, false, false, false}},
-        {"maintenance, first entry", 0, 0, 3, true, true, true,
+        {"maintenance, first entry",
+         0,
+         0,
+         3,
+         true,
+         true,
+         true,
          {true, true, true, false, true, true, true, true}},
     };
     for (const Case &c : cases) {

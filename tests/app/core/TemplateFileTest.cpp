@@ -135,14 +135,15 @@ TEST(TemplateFile, OneFieldCorruptionsAreDamagedAtThatField)
         const char *name;
         const char *file;
         const char *field;
-        int nth;             // which unit of that field
-        std::string bytes;   // replaces the unit's bytes
-        const char *reason;  // part of the failure
-        std::size_t shift;   // the failure's offset after the unit's start
+        int nth;            // which unit of that field
+        std::string bytes;  // replaces the unit's bytes
+        const char *reason; // part of the failure
+        std::size_t shift;  // the failure's offset after the unit's start
     };
     const std::string hugeLength("\xFF\xFF\xFF\xFF\xFF\xFF\x7F", 7);
     const Case cases[] = {
-        {"negative template count", "AtrTemp.dat", "template count", 0, int32Bytes(-1), "negative", 0},
+        {"negative template count", "AtrTemp.dat", "template count", 0, int32Bytes(-1), "negative",
+         0},
         {"more templates than bytes", "AtrTemp.dat", "template count", 0, int32Bytes(1000),
          "bytes left", 0},
         // A text's length is checked against the bytes after its 7-byte prefix.
@@ -152,8 +153,7 @@ TEST(TemplateFile, OneFieldCorruptionsAreDamagedAtThatField)
         {"negative item count", "AtrTemp.dat", "item count", 1, int32Bytes(-5), "negative", 0},
         {"more items than bytes", "AtrTemp.dat", "item count", 3, int32Bytes(100000), "bytes left",
          0},
-        {"value count above 16384", "AtrTemp.dat", "value count", 0, int32Bytes(16385), "limit",
-         0},
+        {"value count above 16384", "AtrTemp.dat", "value count", 0, int32Bytes(16385), "limit", 0},
         {"negative class count", "PopTemp.dat", "class count", 1, int32Bytes(-1), "negative", 0},
         {"more classes than bytes", "PopTemp.dat", "class count", 0, int32Bytes(50000),
          "bytes left", 0},
@@ -169,7 +169,8 @@ TEST(TemplateFile, OneFieldCorruptionsAreDamagedAtThatField)
         std::string failure;
         EXPECT_FALSE(ReadTemplateFile(kindOf(c.file), file, list, failure));
         EXPECT_TRUE(list.empty());
-        const std::string at = "offset " + std::to_string(u.offset + c.shift) + ": " + c.field + ": ";
+        const std::string at
+            = "offset " + std::to_string(u.offset + c.shift) + ": " + c.field + ": ";
         EXPECT_EQ(failure.substr(0, at.size()), at) << failure;
         EXPECT_NE(failure.find(c.reason), std::string::npos) << failure;
     }
@@ -209,8 +210,8 @@ TEST(TemplateFile, AttributeValuesAreReadButNotKept)
     std::string three = int32Bytes(3);
     for (int k = 0; k < 3; ++k)
         three += int32Bytes(1) + std::string("\x00\x00\x00\x00\x00\x00\x14\x40", 8);
-    std::string edited = file.substr(0, values.offset) + three
-                         + file.substr(values.offset + values.size);
+    std::string edited
+        = file.substr(0, values.offset) + three + file.substr(values.offset + values.size);
     edited.replace(count.offset, 4, int32Bytes(1));
     TemplateList list;
     std::string failure;

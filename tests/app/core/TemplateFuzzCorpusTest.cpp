@@ -18,7 +18,8 @@ void replay(const char *folder, bool (*fuzzOne)(std::string_view))
             continue;
         SCOPED_TRACE(entry.path().filename().string());
         std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
         EXPECT_TRUE(fuzzOne(bytes));
         ++files;
     }
