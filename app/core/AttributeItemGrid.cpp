@@ -38,12 +38,14 @@ void AttributeItemGrid::Clear()
     clearRows();
     m_items.clear();
     m_shown = false;
+    // The attribute may be destroyed next (a deleted attribute is cleared from the screen).
+    m_attribute = nullptr;
 }
 
 void AttributeItemGrid::Load(CPersonalAttribute *attribute)
 {
-    m_attribute = attribute;
     Clear();
+    m_attribute = attribute;
     if (!m_attribute)
         return;
     for (int i = 0; i < m_attribute->GetItemCount(); ++i) {

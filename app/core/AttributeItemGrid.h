@@ -37,7 +37,8 @@ public:
     // Shows the attribute (not owned; it must outlive the grid or be replaced by another load):
     // one row per item, then the entry row. Null shows nothing.
     void Load(CPersonalAttribute *attribute);
-    // No rows (the attribute stays remembered, and Store leaves it alone until the next load).
+    // No rows and no attribute: nothing is stored and nothing refers to the attribute until the
+    // next load.
     void Clear();
     CPersonalAttribute *GetAttribute() const { return m_attribute; }
     // Whether the four-column layout (kind 1) is shown.

@@ -11,12 +11,14 @@ void PopulationClassGrid::Clear()
 {
     clearRows();
     m_shown = false;
+    // The statistic may be destroyed next (a deleted statistic is cleared from the screen).
+    m_statistic = nullptr;
 }
 
 void PopulationClassGrid::Load(CPopulation *statistic)
 {
-    m_statistic = statistic;
     Clear();
+    m_statistic = statistic;
     if (!m_statistic)
         return;
     for (int i = 0; i < m_statistic->GetClassCount(); ++i) {

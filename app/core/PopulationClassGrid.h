@@ -24,7 +24,8 @@ public:
     // Shows the statistic (not owned; it must outlive the grid or be replaced by another load):
     // one row per class, then the entry row. Null shows nothing.
     void Load(CPopulation *statistic);
-    // No rows; Store leaves the statistic alone until the next load.
+    // No rows and no statistic: nothing is stored and nothing refers to the statistic until the
+    // next load.
     void Clear();
     CPopulation *GetStatistic() const { return m_statistic; }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -376,6 +377,34 @@ TEST(AttributeItemGrid, TheExcludeBoxFollowsTheSelectedRow)
     grid.Clear();
     grid.Store();
     EXPECT_EQ(a.GetItemCount(), 2);
+}
+
+TEST(AttributeItemGrid, AClearedGridForgetsItsAttribute)
+{
+    // The screen clears the grid of an attribute it is about to delete; the enabling it then
+    // asks must not reach the destroyed attribute.
+    auto a = std::make_unique<CPersonalAttribute>(choices(0, 2));
+    AttributeItemGrid grid;
+    grid.Load(a.get());
+    grid.Clear();
+    a.reset();
+    EXPECT_EQ(grid.GetAttribute(), nullptr);
+    EXPECT_FALSE(grid.CanInsertItemRow(0));
+    EXPECT_FALSE(grid.CanDeleteItemRow(0));
+    bool enabled = true, checked = true;
+    grid.ShowExcludeFlag(0, enabled, checked);
+    EXPECT_FALSE(enabled);
+    grid.Store();
+
+    auto p = std::make_unique<CPopulation>("統計", "", "", "");
+    PopulationClassGrid classes;
+    classes.Load(p.get());
+    classes.Clear();
+    p.reset();
+    EXPECT_EQ(classes.GetStatistic(), nullptr);
+    EXPECT_FALSE(classes.CanInsertClassRow(0));
+    EXPECT_FALSE(classes.CanDeleteClassRow(0));
+    classes.Store();
 }
 
 TEST(PopulationClassGrid, ClassesAreEnteredAndStored)

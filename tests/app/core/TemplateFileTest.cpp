@@ -194,7 +194,8 @@ TEST(TemplateFile, RecordsTheScreensCannotHoldAreDamaged)
         std::string failure;
         EXPECT_FALSE(ReadTemplateFile(kindOf(c.file), bytes(c.file), list, failure));
         EXPECT_TRUE(list.empty());
-        const Unit &u = unitNamed(layout(c.file), c.field);
+        const std::vector<Unit> units = layout(c.file);
+        const Unit &u = unitNamed(units, c.field);
         EXPECT_EQ(failure, "offset " + std::to_string(u.offset) + ": " + c.field + ": " + c.reason
                                + (c.field[0] == 'i' ? " items" : " classes"));
     }
