@@ -97,8 +97,7 @@ Chi2TestSettings::ClassCheck Chi2TestSettings::CheckClasses() const
             if (fault != 0)
                 return {fault, i, false};
             for (int j = 0; j < division.GetClassCount(); ++j) {
-                const auto *other = dynamic_cast<const CDivisionValue *>(division.GetAt(j));
-                if (j != i && other != nullptr && RangesOverlap(*range, *other))
+                if (j != i && OverlapsClassRange(*range, division.GetAt(j)))
                     return {3, i, false};
             }
         } else {

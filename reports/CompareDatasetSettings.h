@@ -65,9 +65,9 @@ struct CompareDatasetSettings : CopyableDialogRecord<CompareDatasetSettings>
     };
     // Checks the file text of data set `set` (0 or 1) once its editing finished: a text holding
     // ".bxr" clears that set's attribute name; an existing file becomes its path and is loaded
-    // into a data set of its own, which is dropped again. With "Application" / "DataCheck" not 0
-    // a file that loaded is checked (findings into the check output, and the report file); any
-    // finding sets the input-error flag.
+    // into a data set of its own, which is dropped again. A file with records is then checked
+    // when "Application" / "DataCheck" is not 0 (findings into the check output, and the report
+    // file); any finding sets the input-error flag.
     FileCheck CheckFile(int set, const std::string &text);
 
     // The open-file request of the browse buttons: title "データセットファイルを開く", the filters

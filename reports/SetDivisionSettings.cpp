@@ -75,10 +75,8 @@ std::string SetDivisionSettings::CheckClasses()
         if (!ranges || range == nullptr)
             continue;
         bool wrong = ValueRangeFault(*range) != 0;
-        for (int j = 0; j < division.GetClassCount() && !wrong; ++j) {
-            const auto *other = dynamic_cast<const CDivisionValue *>(division.GetAt(j));
-            wrong = j != i && other != nullptr && RangesOverlap(*range, *other);
-        }
+        for (int j = 0; j < division.GetClassCount() && !wrong; ++j)
+            wrong = j != i && OverlapsClassRange(*range, division.GetAt(j));
         if (wrong)
             return "範囲の設定が間違っています。";
     }
@@ -169,6 +167,14 @@ bool RangesOverlap(const CDivisionValue &a, const CDivisionValue &b)
                 && eitherExclusive(a.GetUpperKind(), b.GetLowerKind()))))
         return false;
     return true;
+}
+
+bool OverlapsClassRange(const CDivisionValue &range, const CDivisionObj *other)
+{
+    const auto *otherRange = dynamic_cast<const CDivisionValue *>(other);
+    // A class with neither bound has no range to overlap; it fails on its own.
+    return otherRange != nullptr && ValueRangeFault(*otherRange) != 2
+           && RangesOverlap(range, *otherRange);
 }
 
 bool CodeHeldByOtherClass(const CDivision &division, int classIndex, double code)
