@@ -118,11 +118,12 @@ void CDlgPopRevise::OnOK()
         CDialogEx::OnOK();
         return;
     }
-    SetStatusText(failure.message);
     tabs->HideCurrentPage();
     tabs->SetCurSel(failure.page);
     tabs->ShowCurrentPage();
     CShtDivision *sheet = tabs->GetPage(failure.page);
     (failure.field == Field::Frequency ? sheet->FrequencyEdit() : sheet->WtpValueEdit())
         ->setFocus(Qt::OtherFocusReason);
+    // Last: an edit the focus leaves clears the status line.
+    SetStatusText(failure.message);
 }

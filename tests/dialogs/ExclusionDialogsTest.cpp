@@ -206,10 +206,11 @@ TEST_F(ExclusionDialog, RefusalsGoToTheStatusLineWithABeep)
         EXPECT_EQ(d->GetDlgItemText(Id::StatusLine), c.message);
         EXPECT_EQ(m_messages.beeps(), beeps + 1);
         EXPECT_EQ(d->GetFocusId(), c.focus);
-        if (c.focus == Id::ValueList)
+        if (c.focus == Id::ValueList) {
             EXPECT_EQ(listEdit(*d)->textCursor().selectedText(), q(c.list));
-        else
+        } else {
             EXPECT_EQ(d->Item<CConditionEdit>(Id::LowerBound)->selectedText(), q(c.lower));
+        }
         EXPECT_EQ(d->condition.listText, "");
         EXPECT_EQ(d->condition.lowerKind, Unset);
     }
