@@ -1,5 +1,4 @@
 #include "common/AppServices.h"
-#include "dataset/BXRCalc.h"
 #include "output/BXROutput.h"
 #include "reports/CompareDatasetSettings.h"
 #include "tests/support/IsolatedProfile.h"
@@ -34,20 +33,9 @@ protected:
         std::ofstream(m_folder + "/broken.bxr", std::ios::binary) << "not a data set";
     }
 
-    // A data set with a quality-choice, a quantity-choice and a quantity attribute.
     void save(const std::string &name, const std::vector<double> &amounts)
     {
-        CBXRCalc calc;
-        calc.Reset();
-        std::vector<double> sex(amounts.size(), 1.0);
-        std::vector<double> counts(amounts.size(), 2.0);
-        AddTestAttribute(calc, "性別", CPersonalAttribute::QualityChoices, {{"男", 1}, {"女", 2}},
-                         sex);
-        AddTestAttribute(calc, "回数", CPersonalAttribute::QuantityChoices,
-                         {{"少ない", 1, 1}, {"多い", 2, 5}}, counts);
-        AddTestAttribute(calc, "金額", CPersonalAttribute::Quantity, {}, amounts);
-        calc.SetRecordCount(static_cast<int>(amounts.size()));
-        ASSERT_EQ(calc.Save(m_folder + "/" + name), 0) << name;
+        ASSERT_TRUE(SaveComparisonSurvey(m_folder + "/" + name, amounts)) << name;
     }
 
     std::string path(const std::string &name) const { return m_folder + "/" + name; }

@@ -29,3 +29,17 @@ int AddTestPopulation(CBXRCalc &calc, const std::string &name,
         calc.GetPopulation(index)->AddClass(className, frequency);
     return index;
 }
+
+bool SaveComparisonSurvey(const std::string &path, const std::vector<double> &amounts)
+{
+    CBXRCalc calc;
+    calc.Reset();
+    const std::vector<double> sex(amounts.size(), 1.0);
+    const std::vector<double> counts(amounts.size(), 2.0);
+    AddTestAttribute(calc, "性別", CPersonalAttribute::QualityChoices, {{"男", 1}, {"女", 2}}, sex);
+    AddTestAttribute(calc, "回数", CPersonalAttribute::QuantityChoices,
+                     {{"少ない", 1, 1}, {"多い", 2, 5}}, counts);
+    AddTestAttribute(calc, "金額", CPersonalAttribute::Quantity, {}, amounts);
+    calc.SetRecordCount(static_cast<int>(amounts.size()));
+    return calc.Save(path) == 0;
+}

@@ -27,3 +27,9 @@ int AddTestAttribute(CBXRCalc &calc, const std::string &name, int kind,
 // Appends a population statistic with its classes (name, frequency); returns its index.
 int AddTestPopulation(CBXRCalc &calc, const std::string &name,
                       const std::vector<std::pair<std::string, double>> &classes);
+
+// Writes a data-set file (path in code page 932) with a quality-choice attribute 性別, a
+// quantity-choice attribute 回数 and a quantity attribute 金額 holding the amounts, one record
+// per amount; NoValue leaves a record's amount empty, which the data check finds. False when the
+// file could not be written.
+bool SaveComparisonSurvey(const std::string &path, const std::vector<double> &amounts);
