@@ -262,3 +262,16 @@ TEST_F(Chi2Dialog, OkCodesSelectTheClassAtFault)
         }
     }
 }
+
+// The class list reacts to its selection, by the keys too.
+TEST_F(Chi2Dialog, ClassNumbersReactToTheirSelection)
+{
+    auto d = open(m_calc);
+    chooseCombo(*d, Id::Attribute, m_sex);
+    chooseCombo(*d, Id::Population, m_population);
+    SetListItemChecked(d->Item<QListWidget>(Id::ItemList), 0, true);
+    d->GotoDlgCtrl(Id::ClassNumbers);
+    QTest::keyClick(d->GetDlgItem(Id::ClassNumbers), Qt::Key_Down);
+    EXPECT_EQ(d->currentClass, 1);
+    EXPECT_FALSE(IsListItemEnabled(d->Item<QListWidget>(Id::ItemList), 0));
+}

@@ -330,3 +330,15 @@ TEST_F(DivisionDialogs, EditorsWorkOnACopy)
     EXPECT_EQ(codes.GetClassCount(), 3);
     installDialogService(previous);
 }
+
+// Only a click loads a class: moving the selection with the keys leaves the panel disabled.
+TEST_F(DivisionDialogs, OnlyAClickLoadsAClass)
+{
+    auto d = openEditor<CDlgSetDivisionCode>(sexes());
+    clickRow(*d, Code::ClassList, 0);
+    EXPECT_EQ(d->currentClass, 0);
+    QTest::keyClick(classList(*d), Qt::Key_Down);
+    EXPECT_EQ(classList(*d)->GetNextSelectedItem(), 1);
+    EXPECT_EQ(d->currentClass, 0);
+    EXPECT_EQ(d->GetDlgItemText(Code::ClassGroup), "区分1");
+}

@@ -8,6 +8,7 @@
 #include "dialogs/SheetTabCtrl.h"
 #include "dialogs/ShtDivision.h"
 #include "res/ReportDialogControls.h"
+#include "tests/support/RecordingHelpService.h"
 #include "tests/support/RecordingStatusSink.h"
 #include "tests/support/ScriptedMessageService.h"
 #include "widgets/ConditionEdit.h"
@@ -328,4 +329,21 @@ TEST_F(FigureDialogs, TimeSeriesRateRefusedInTheStatusLine)
     ASSERT_FALSE(m_status.texts.empty());
     EXPECT_EQ(m_status.texts.back(), "数値を入力してください。");
     EXPECT_EQ(d.GetDlgItemText(Id::StatusLine), "");
+}
+
+// F1 on a page's control asks for the page template's context, not the dialog's.
+TEST_F(FigureDialogs, HelpOnAPageControlNamesThePageTemplate)
+{
+    RecordingHelpService help;
+    auto d = openPopRevise(m_calc);
+    CShtDivision *page = d->Tabs()->GetPage(0);
+    page->FrequencyEdit()->setFocus();
+    QTest::keyClick(page->FrequencyEdit(), Qt::Key_F1);
+    ASSERT_EQ(help.requests.size(), 1u);
+    EXPECT_EQ(help.requests[0].contextId, (1287u << 16) | 1230u);
+    d->GotoDlgCtrl(IdcPopRevise::Memo);
+    QTest::keyClick(d->GetDlgItem(IdcPopRevise::Memo), Qt::Key_F1);
+    ASSERT_EQ(help.requests.size(), 2u);
+    EXPECT_EQ(help.requests[1].contextId, (1228u << 16) | 1109u);
+    EXPECT_TRUE(d->isVisible());
 }

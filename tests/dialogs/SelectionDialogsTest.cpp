@@ -3,9 +3,19 @@
 #include "dialogs/DlgAutoExecute.h"
 #include "dialogs/DlgAveSelectAttribute.h"
 #include "dialogs/DlgCalcCorrelation.h"
+#include "dialogs/DlgChi2Test.h"
+#include "dialogs/DlgCompareDataset.h"
+#include "dialogs/DlgCompareLikelihood.h"
+#include "dialogs/DlgCompareWtpTurnbull.h"
 #include "dialogs/DlgDoCrossTabulation.h"
 #include "dialogs/DlgFundamentalConfirm.h"
 #include "dialogs/DlgMakeFrequency.h"
+#include "dialogs/DlgPopCentralValue.h"
+#include "dialogs/DlgPopRevise.h"
+#include "dialogs/DlgSelectExcept.h"
+#include "dialogs/DlgSetDivisionCode.h"
+#include "dialogs/DlgSetDivisionValue.h"
+#include "dialogs/DlgTimeSeries.h"
 #include "dialogs/ReportDialogs.h"
 #include "platform/qt/QtServices.h"
 #include "reports/DivisionValue.h"
@@ -17,6 +27,9 @@
 #include "tests/support/SurveyBuilder.h"
 
 #include <QComboBox>
+#include <QFontInfo>
+
+#include <memory>
 
 // The result-report and basic-data dialogs and the four basic-statistics dialogs on their
 // selection bases: what each format's data set offers, the moves, the enable tables, the
@@ -449,5 +462,40 @@ TEST(DoCrossTabulationDialog, DivisionsFollowTheSlots)
         EXPECT_GE(dialog.divisions[1]->GetClassCount(), 2);
         EXPECT_EQ(dialog.GetSignificanceLevel(), 0.01);
         EXPECT_EQ(dialog.testFlag, 0);
+    }
+}
+
+// What every template of these dialogs shares: the dialogs' font, Help, and "キャンセル" except
+// in 142's "ｷｬﾝｾﾙ"; the kind lists offer "より大きく".
+TEST(ReportTemplates, CancelTextsFontAndKinds)
+{
+    std::vector<std::unique_ptr<CDialogEx>> dialogs;
+    dialogs.push_back(std::make_unique<CDlgAutoExecute>());
+    dialogs.push_back(std::make_unique<CDlgFundamentalConfirm>());
+    dialogs.push_back(std::make_unique<CDlgAveSelectAttribute>());
+    dialogs.push_back(std::make_unique<CDlgCalcCorrelation>());
+    dialogs.push_back(std::make_unique<CDlgDoCrossTabulation>());
+    dialogs.push_back(std::make_unique<CDlgMakeFrequency>());
+    dialogs.push_back(std::make_unique<CDlgSelectExcept>());
+    dialogs.push_back(std::make_unique<CDlgSetDivisionCode>());
+    dialogs.push_back(std::make_unique<CDlgSetDivisionValue>());
+    dialogs.push_back(std::make_unique<CDlgChi2Test>());
+    dialogs.push_back(std::make_unique<CDlgPopRevise>());
+    dialogs.push_back(std::make_unique<CDlgPopCentralValue>());
+    dialogs.push_back(std::make_unique<CDlgTimeSeries>());
+    dialogs.push_back(std::make_unique<CDlgCompareAvarage>());
+    dialogs.push_back(std::make_unique<CDlgCompareLikelihood>());
+    dialogs.push_back(std::make_unique<CDlgCompareWtpTurnbull>());
+    for (const auto &d : dialogs) {
+        SCOPED_TRACE(d->GetTemplateId());
+        EXPECT_EQ(d->GetDlgItemText(IdcCommon::Cancel),
+                  d->GetTemplateId() == IddFundamentalConfirm ? "ｷｬﾝｾﾙ" : "キャンセル");
+        EXPECT_NE(d->GetDlgItem(IdcCommon::Help), nullptr);
+        EXPECT_EQ(QFontInfo(d->font()).family(), QStringLiteral("IPAPGothic"));
+        for (const int id : {1299, 1181, 1275}) {
+            if (d->GetDlgItem(id) != nullptr) {
+                EXPECT_EQ(d->ComboGetLBText(id, 1), "より大きく");
+            }
+        }
     }
 }
