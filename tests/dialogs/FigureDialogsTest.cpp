@@ -5,8 +5,12 @@
 #include "dialogs/DlgPopCentralValue.h"
 #include "dialogs/DlgPopRevise.h"
 #include "dialogs/DlgTimeSeries.h"
+#include "dialogs/ReportDialogs.h"
 #include "dialogs/SheetTabCtrl.h"
 #include "dialogs/ShtDivision.h"
+#include "output/BXROutput.h"
+#include "platform/qt/QtServices.h"
+#include "reports/TimeSeries.h"
 #include "res/ReportDialogControls.h"
 #include "tests/support/RecordingHelpService.h"
 #include "tests/support/RecordingStatusSink.h"
@@ -346,4 +350,34 @@ TEST_F(FigureDialogs, HelpOnAPageControlNamesThePageTemplate)
     ASSERT_EQ(help.requests.size(), 2u);
     EXPECT_EQ(help.requests[1].contextId, (1228u << 16) | 1109u);
     EXPECT_TRUE(d->isVisible());
+}
+
+// The time-series runner opens its dialog through the registered service and reads what OK
+// took; Cancel leaves only the title.
+TEST_F(FigureDialogs, RunnerOpensTheRegisteredDialog)
+{
+    namespace Id = IdcTimeSeries;
+    QtDialogService service;
+    RegisterReportDialogs(service);
+    DialogService *previous = installDialogService(&service);
+    m_calc.SetPaymentFields(CBXRCalc::PaymentYearly, 3, 0, "");
+    CBXROutput cancelled;
+    whenModal([](QWidget *modal) {
+        auto *d = dynamic_cast<CDlgTimeSeries *>(modal);
+        ASSERT_NE(d, nullptr);
+        clickId(*d, Id::Cancel);
+    });
+    RunTimeSeries(m_calc, cancelled, 0, nullptr);
+    EXPECT_EQ(cancelled.GetTitle(), "時系列集計");
+    EXPECT_EQ(cancelled.GetObjectCount(), 0);
+    CBXROutput output;
+    whenModal([](QWidget *modal) {
+        auto *d = dynamic_cast<CDlgTimeSeries *>(modal);
+        ASSERT_NE(d, nullptr);
+        d->Item<CConditionEdit>(Id::WtpValue)->SetWindowText("1000");
+        clickId(*d, Id::Ok);
+    });
+    RunTimeSeries(m_calc, output, 0, nullptr);
+    EXPECT_GT(output.GetObjectCount(), 0);
+    installDialogService(previous);
 }
