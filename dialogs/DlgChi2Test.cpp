@@ -94,10 +94,10 @@ void CDlgChi2Test::updateEnables()
     for (const int id : {Id::RangeLabel, Id::LowerKind, Id::UpperKind})
         EnableDlgItem(id, e.rangePart);
     const auto *range = dynamic_cast<const CDivisionValue *>(division.GetAt(currentClass));
-    EnableDlgItem(Id::LowerBound, e.rangePart && range != nullptr
-                                      && range->GetLowerKind() != CDivisionValue::None);
-    EnableDlgItem(Id::UpperBound, e.rangePart && range != nullptr
-                                      && range->GetUpperKind() != CDivisionValue::None);
+    EnableDlgItem(Id::LowerBound,
+                  e.rangePart && range != nullptr && range->GetLowerKind() != CDivisionValue::None);
+    EnableDlgItem(Id::UpperBound,
+                  e.rangePart && range != nullptr && range->GetUpperKind() != CDivisionValue::None);
     EnableDlgItem(Id::PopulationClassGroup, e.populationPart);
     EnableDlgItem(Id::PopulationClasses, e.populationPart);
     EnableDlgItem(Id::Ok, e.ok);

@@ -30,9 +30,8 @@ CDlgPopRevise::CDlgPopRevise(QWidget *parent)
     auto *count = Item<CConditionEdit>(Id::ClassCount);
     count->SetIntegerMode(1);
     count->SetIntRange(0, std::numeric_limits<int>::max());
-    Tabs()->SetStatusReporter([this](const std::string &message) {
-        SetStatusLine(Id::StatusLine, message, false);
-    });
+    Tabs()->SetStatusReporter(
+        [this](const std::string &message) { SetStatusLine(Id::StatusLine, message, false); });
 }
 
 CDlgPopRevise::~CDlgPopRevise() = default;

@@ -73,8 +73,8 @@ void Chi2TestSettings::ResizeClasses(int n)
         currentClass = 0;
     for (int i = before; i < n; ++i) {
         if (IsQuantity())
-            division.SetClassAt(i, std::make_unique<CDivisionValue>(
-                                       0.0, 0.0, CDivisionValue::None, CDivisionValue::None));
+            division.SetClassAt(i, std::make_unique<CDivisionValue>(0.0, 0.0, CDivisionValue::None,
+                                                                    CDivisionValue::None));
         else if (attribute != nullptr)
             division.SetClassAt(i, std::make_unique<CDivisionCode>());
         division.SetPopulationClassAt(i, std::make_unique<CDivisionCode>());

@@ -52,8 +52,8 @@ struct CompareDatasetSettings : CopyableDialogRecord<CompareDatasetSettings>
 
     // What checking the text of a file edit found.
     enum class FileOutcome {
-        NotChecked,  // the text holds no ".bxr" (case-sensitive): nothing changed
-        Missing,     // no such file: "指定したデータセットは存在しません。", the edit emptied
+        NotChecked, // the text holds no ".bxr" (case-sensitive): nothing changed
+        Missing, // no such file: "指定したデータセットは存在しません。", the edit emptied
         InputErrors, // the data check found problems: the dialog ends as after OK
         NoRecords,   // no record (also a file that cannot be read): the edit emptied
         Accepted,    // attributeNames holds the names to offer

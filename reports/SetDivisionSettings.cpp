@@ -87,15 +87,14 @@ std::string SetDivisionSettings::CheckClasses()
     return std::string();
 }
 
-bool SetDivisionSettings::RebuildEqualWidth(int count, const double *maximum,
-                                            const double *minimum)
+bool SetDivisionSettings::RebuildEqualWidth(int count, const double *maximum, const double *minimum)
 {
     const auto *first = dynamic_cast<const CDivisionValue *>(division.GetAt(0));
     const int u = first != nullptr ? first->GetUpperKind() : CDivisionValue::None;
     if (u != CDivisionValue::Inclusive && u != CDivisionValue::Exclusive)
         return false;
-    const int l = u == CDivisionValue::Inclusive ? CDivisionValue::Exclusive
-                                                 : CDivisionValue::Inclusive;
+    const int l
+        = u == CDivisionValue::Inclusive ? CDivisionValue::Exclusive : CDivisionValue::Inclusive;
     const int built = maximum != nullptr && minimum != nullptr
                           ? division.MakeEqualWidthClassesInRange(count, u, l, *maximum, *minimum)
                           : division.MakeEqualWidthClasses(count, u, l);
@@ -110,7 +109,8 @@ bool SetDivisionSettings::SimpleModeRange(double lowerEdit, double upperEdit, do
     const auto *first = dynamic_cast<const CDivisionValue *>(division.GetAt(0));
     const auto *lastClass = dynamic_cast<const CDivisionValue *>(division.GetAt(last));
     minimum = currentClass == 0 ? lowerEdit : (first != nullptr ? first->GetLower() : 0.0);
-    maximum = currentClass == last ? upperEdit : (lastClass != nullptr ? lastClass->GetUpper() : 0.0);
+    maximum
+        = currentClass == last ? upperEdit : (lastClass != nullptr ? lastClass->GetUpper() : 0.0);
     return maximum > minimum;
 }
 

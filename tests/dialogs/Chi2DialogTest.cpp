@@ -21,12 +21,26 @@ namespace {
 
 namespace Id = IdcChi2Test;
 
-const std::vector<int> AllIds = {
-    Id::Attribute,  Id::Population,    Id::ClassCount,  Id::ClassCountSpin,
-    Id::ClassGroup, Id::ClassNumbers,  Id::AttributeGroup, Id::ItemLabel,
-    Id::ItemList,   Id::RangeLabel,    Id::LowerBound,  Id::LowerKind,
-    Id::UpperBound, Id::UpperKind,     Id::PopulationClassGroup, Id::PopulationClasses,
-    Id::Significance, Id::Ok,          Id::Cancel,      Id::Help};
+const std::vector<int> AllIds = {Id::Attribute,
+                                 Id::Population,
+                                 Id::ClassCount,
+                                 Id::ClassCountSpin,
+                                 Id::ClassGroup,
+                                 Id::ClassNumbers,
+                                 Id::AttributeGroup,
+                                 Id::ItemLabel,
+                                 Id::ItemList,
+                                 Id::RangeLabel,
+                                 Id::LowerBound,
+                                 Id::LowerKind,
+                                 Id::UpperBound,
+                                 Id::UpperKind,
+                                 Id::PopulationClassGroup,
+                                 Id::PopulationClasses,
+                                 Id::Significance,
+                                 Id::Ok,
+                                 Id::Cancel,
+                                 Id::Help};
 
 class Chi2Dialog : public testing::Test
 {
@@ -38,8 +52,8 @@ protected:
                                     {5, 15, 25, 10, 20, 30, 12, 28});
         m_sex = AddTestAttribute(m_calc, "性別", CPersonalAttribute::QualityChoices,
                                  {{"男", 1}, {"女", 2}, {"その他", 3}}, {1, 2, 3, 1, 2, 3, 1, 2});
-        m_population = AddTestPopulation(m_calc, "年齢別人口",
-                                         {{"若年", 10}, {"中年", 20}, {"高年", 30}});
+        m_population
+            = AddTestPopulation(m_calc, "年齢別人口", {{"若年", 10}, {"中年", 20}, {"高年", 30}});
     }
 
     std::unique_ptr<CDlgChi2Test> open(CBXRCalc &calc)
@@ -68,8 +82,8 @@ protected:
 
 TEST_F(Chi2Dialog, OnlyTheChoicesAreUsableUntilBothAreMade)
 {
-    const std::vector<int> start = {Id::Attribute, Id::Population, Id::Significance, Id::Cancel,
-                                    Id::Help};
+    const std::vector<int> start
+        = {Id::Attribute, Id::Population, Id::Significance, Id::Cancel, Id::Help};
     for (const char *format : FixtureFormats) {
         SCOPED_TRACE(format);
         CBXRCalc calc;
@@ -85,12 +99,12 @@ TEST_F(Chi2Dialog, OnlyTheChoicesAreUsableUntilBothAreMade)
                   (std::vector<int>{Id::Attribute, Id::Population, Id::AttributeGroup,
                                     Id::Significance, Id::Cancel, Id::Help}));
         chooseCombo(*d, Id::Population, 0);
-        EXPECT_EQ(enabledIds(*d, AllIds),
-                  (std::vector<int>{Id::Attribute, Id::Population, Id::ClassCount,
-                                    Id::ClassCountSpin, Id::ClassGroup, Id::ClassNumbers,
-                                    Id::AttributeGroup, Id::ItemLabel, Id::ItemList,
-                                    Id::PopulationClassGroup, Id::PopulationClasses,
-                                    Id::Significance, Id::Ok, Id::Cancel, Id::Help}));
+        EXPECT_EQ(
+            enabledIds(*d, AllIds),
+            (std::vector<int>{Id::Attribute, Id::Population, Id::ClassCount, Id::ClassCountSpin,
+                              Id::ClassGroup, Id::ClassNumbers, Id::AttributeGroup, Id::ItemLabel,
+                              Id::ItemList, Id::PopulationClassGroup, Id::PopulationClasses,
+                              Id::Significance, Id::Ok, Id::Cancel, Id::Help}));
         EXPECT_EQ(listTexts(*d, Id::ClassNumbers), (std::vector<std::string>{"1", "2"}));
         EXPECT_EQ(listTexts(*d, Id::ItemList), (std::vector<std::string>{"男", "女"}));
         EXPECT_EQ(listTexts(*d, Id::PopulationClasses), (std::vector<std::string>{"男", "女"}));
@@ -219,10 +233,13 @@ TEST_F(Chi2Dialog, OkCodesSelectTheClassAtFault)
     const Case cases[] = {
         {"[10,20) [20,30]", {0, "10", 1, "20", 0}, {0, "20", 0, "30", 1}, "", -1, 0},
         {"[10,20] [20,30]", {0, "10", 0, "20", 0}, {0, "20", 0, "30", 1}, code3, 0, 0},
-        {"reversed second", {0, "10", 1, "20", 0}, {0, "40", 0, "30", 1}, code1, 1,
-         Id::LowerBound},
+        {"reversed second", {0, "10", 1, "20", 0}, {0, "40", 0, "30", 1}, code1, 1, Id::LowerBound},
         {"second unset", {0, "10", 1, "20", 0}, {2, nullptr, 2, nullptr, 1}, code2, 1, 0},
-        {"no population class", {0, "10", 1, "20", 2}, {0, "20", 0, "30", -1}, code2, 1,
+        {"no population class",
+         {0, "10", 1, "20", 2},
+         {0, "20", 0, "30", -1},
+         code2,
+         1,
          Id::PopulationClasses},
         {"nothing inside", {0, "100", 1, "200", 0}, {0, "200", 0, "300", 1}, code4, -1, 0},
     };

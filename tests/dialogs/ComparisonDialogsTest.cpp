@@ -360,7 +360,7 @@ TEST(CompareLikelihoodDialog, LimitsSilentAndChecksBeforeTheTest)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.km);
         const std::pair<int, const char *> texts[] = {
-            {L::VariableCount1, c.k1},  {L::VariableCount2, c.k2}, {L::VariableCountMerged, c.km},
+            {L::VariableCount1, c.k1}, {L::VariableCount2, c.k2}, {L::VariableCountMerged, c.km},
             {L::LogLikelihood1, c.l1}, {L::LogLikelihood2, c.l2}, {L::LogLikelihoodMerged, c.lm}};
         for (const auto &[id, text] : texts)
             d.Item<CConditionEdit>(id)->SetWindowText(text);

@@ -124,16 +124,20 @@ using State = std::function<CDialogEx &(Gallery &)>;
 const std::vector<std::pair<const char *, State>> &states()
 {
     static const std::vector<std::pair<const char *, State>> table = {
-        {"144-double", [](Gallery &g) -> CDialogEx & {
+        {"144-double",
+         [](Gallery &g) -> CDialogEx & {
              return g.open<CDlgAutoExecute>(AutoExecuteSettings(&g.calc));
          }},
-        {"144-free", [](Gallery &g) -> CDialogEx & {
+        {"144-free",
+         [](Gallery &g) -> CDialogEx & {
              return g.open<CDlgAutoExecute>(AutoExecuteSettings(&g.freeAnswer));
          }},
-        {"142", [](Gallery &g) -> CDialogEx & {
+        {"142",
+         [](Gallery &g) -> CDialogEx & {
              return g.open<CDlgFundamentalConfirm>(FundamentalConfirmSettings());
          }},
-        {"140-refused", [](Gallery &g) -> CDialogEx & {
+        {"140-refused",
+         [](Gallery &g) -> CDialogEx & {
              ExcludeCondition stored;
              stored.listText = "1,3";
              stored.lowerText = "5000";
@@ -144,59 +148,68 @@ const std::vector<std::pair<const char *, State>> &states()
              d.OnOK();
              return d;
          }},
-        {"141", [](Gallery &g) -> CDialogEx & {
-             auto &owner = g.open<CDlgSelectExcept>(
-                 SelectExceptSettings(&g.calc, 2, ExcludeCondition()));
+        {"141",
+         [](Gallery &g) -> CDialogEx & {
+             auto &owner
+                 = g.open<CDlgSelectExcept>(SelectExceptSettings(&g.calc, 2, ExcludeCondition()));
              owner.SendNotify(IdcSelectExcept::ReferCodes, Notify::Clicked);
              return *owner.CodeWindows().front();
          }},
-        {"1004-mode2", [](Gallery &g) -> CDialogEx & {
+        {"1004-mode2",
+         [](Gallery &g) -> CDialogEx & {
              auto &d = g.open<CDlgAveSelectAttribute>(
                  AveSelectAttributeSettings(&g.calc, &g.conditions, 2));
              select(d, IdcAveSelectAttribute::ChosenList, 1);
              return d;
          }},
-        {"1267", [](Gallery &g) -> CDialogEx & {
+        {"1267",
+         [](Gallery &g) -> CDialogEx & {
              auto &d = g.open<CDlgMakeFrequency>(MakeFrequencySettings(&g.calc, 0));
              d.MoveToChosen(1);
              d.MoveToChosen(2);
              select(d, IdcMakeFrequency::AttributeList, 0);
              return d;
          }},
-        {"1172", [](Gallery &g) -> CDialogEx & {
+        {"1172",
+         [](Gallery &g) -> CDialogEx & {
              auto &d = g.open<CDlgCalcCorrelation>(CalcCorrelationSettings(&g.calc, &g.conditions));
              d.MoveToSlot(0, 0);
              d.MoveToSlot(2, 1);
              d.SendNotify(IdcCalcCorrelation::AttributeList, Notify::SelChange);
              return d;
          }},
-        {"1295", [](Gallery &g) -> CDialogEx & {
+        {"1295",
+         [](Gallery &g) -> CDialogEx & {
              auto &d = g.open<CDlgDoCrossTabulation>(DoCrossTabulationSettings(&g.calc));
              d.MoveToSlot(0, 0);
              d.MoveToSlot(0, 1);
              d.SendNotify(IdcDoCrossTabulation::AttributeList, Notify::SelChange);
              return d;
          }},
-        {"1175-class2", [](Gallery &g) -> CDialogEx & {
+        {"1175-class2",
+         [](Gallery &g) -> CDialogEx & {
              auto &d = g.open<CDlgSetDivisionCode>(
                  SetDivisionSettings(CDivision(g.calc.GetAttribute(2))));
              clickRow(d.Item<QTreeWidget>(IdcSetDivisionCode::ClassList), 1);
              return d;
          }},
-        {"1177", [](Gallery &g) -> CDialogEx & {
+        {"1177",
+         [](Gallery &g) -> CDialogEx & {
              auto &d = g.open<CDlgSetDivisionValue>(
                  SetDivisionSettings(CDivision(g.calc.GetAttribute(0))));
              clickRow(d.Item<QTreeWidget>(IdcSetDivisionValue::ClassList), 2);
              return d;
          }},
-        {"1177-simple", [](Gallery &g) -> CDialogEx & {
+        {"1177-simple",
+         [](Gallery &g) -> CDialogEx & {
              CDivision division(g.calc.GetAttribute(0));
              division.MakeEqualWidthClassesInRange(5, 1, 0, 3000, 0);
              auto &d = g.open<CDlgSetDivisionValue>(SetDivisionSettings(division));
              clickRow(d.Item<QTreeWidget>(IdcSetDivisionValue::ClassList), 0);
              return d;
          }},
-        {"1265-quantity", [](Gallery &g) -> CDialogEx & {
+        {"1265-quantity",
+         [](Gallery &g) -> CDialogEx & {
              auto &d = g.open<CDlgChi2Test>(Chi2TestSettings(&g.calc));
              choose(d, IdcChi2Test::Attribute, 0);
              choose(d, IdcChi2Test::Population, 0);
@@ -208,7 +221,8 @@ const std::vector<std::pair<const char *, State>> &states()
              SetListItemChecked(d.Item<QListWidget>(IdcChi2Test::PopulationClasses), 1, true);
              return d;
          }},
-        {"1265-choice", [](Gallery &g) -> CDialogEx & {
+        {"1265-choice",
+         [](Gallery &g) -> CDialogEx & {
              auto &d = g.open<CDlgChi2Test>(Chi2TestSettings(&g.calc));
              choose(d, IdcChi2Test::Attribute, 2);
              choose(d, IdcChi2Test::Population, 0);
@@ -216,7 +230,8 @@ const std::vector<std::pair<const char *, State>> &states()
              d.OnOK();
              return d;
          }},
-        {"1228-ten-tabs", [](Gallery &g) -> CDialogEx & {
+        {"1228-ten-tabs",
+         [](Gallery &g) -> CDialogEx & {
              auto &d = g.open<CDlgPopRevise>(PopReviseSettings(&g.calc));
              auto *spin = d.Item<CSpinButtonCtrl>(IdcPopRevise::ClassCountSpin);
              for (int i = 0; i < 8; ++i)
@@ -226,11 +241,13 @@ const std::vector<std::pair<const char *, State>> &states()
              page->WtpValueEdit()->SetWindowText("1250.5");
              return d;
          }},
-        {"1234-estimate", [](Gallery &g) -> CDialogEx & {
+        {"1234-estimate",
+         [](Gallery &g) -> CDialogEx & {
              static const double estimate[] = {1250.5, 38.2};
              return g.open<CDlgPopCentralValue>(PopCentralValueSettings(&g.calc, 2, estimate));
          }},
-        {"1236-refused", [](Gallery &g) -> CDialogEx & {
+        {"1236-refused",
+         [](Gallery &g) -> CDialogEx & {
              auto &d = g.open<CDlgTimeSeries>(TimeSeriesDialogSettings(&g.calc, 0, nullptr));
              d.Item<CConditionEdit>(IdcTimeSeries::WtpValue)->SetWindowText("1250.5");
              auto *rate = d.Item<CConditionEdit>(IdcTimeSeries::DiscountRate);
@@ -239,17 +256,20 @@ const std::vector<std::pair<const char *, State>> &states()
              d.ValidateEntries();
              return d;
          }},
-        {"1242", [](Gallery &g) -> CDialogEx & {
+        {"1242",
+         [](Gallery &g) -> CDialogEx & {
              auto &d = g.open<CDlgCompareAvarage>(CompareDatasetSettings(
                  &g.calc, &g.output, &g.output, CompareDatasetSettings::Test::MeanDifference));
              d.SetDlgItemText(IdcCompareDataset::FirstFile, g.folder + "/調査2023.bxr");
              return d;
          }},
-        {"1242-mann-whitney", [](Gallery &g) -> CDialogEx & {
+        {"1242-mann-whitney",
+         [](Gallery &g) -> CDialogEx & {
              return g.open<CDlgCompareManWhitny>(CompareDatasetSettings(
                  &g.calc, &g.output, &g.output, CompareDatasetSettings::Test::MannWhitney));
          }},
-        {"1244-refused", [](Gallery &g) -> CDialogEx & {
+        {"1244-refused",
+         [](Gallery &g) -> CDialogEx & {
              auto &d = g.open<CDlgCompareLikelihood>(CompareLikelihoodSettings(&g.calc, &g.output));
              auto *edit = d.Item<CConditionEdit>(IdcCompareLikelihood::LogLikelihood1);
              edit->SetWindowText("12.5");
@@ -257,7 +277,8 @@ const std::vector<std::pair<const char *, State>> &states()
              d.ValidateEntries();
              return d;
          }},
-        {"1246", [](Gallery &g) -> CDialogEx & {
+        {"1246",
+         [](Gallery &g) -> CDialogEx & {
              return g.open<CDlgCompareWtpTurnbull>(CompareWtpTurnbullSettings(&g.calc, &g.output));
          }},
     };

@@ -86,8 +86,8 @@ TEST_F(DivisionDialogs, CodeEditorOpensWithDefaultClassesAndOneClassPerItem)
     EXPECT_EQ(classList(*d)->GetColumnCount(), 2);
     // The items not excluded from calculation.
     EXPECT_EQ(listTexts(*d, Code::ItemList), (std::vector<std::string>{"男", "女", "その他"}));
-    const std::vector<int> panel = {Code::ClassGroup, Code::ClassLabel, Code::ItemList,
-                                    Code::ItemListLabel};
+    const std::vector<int> panel
+        = {Code::ClassGroup, Code::ClassLabel, Code::ItemList, Code::ItemListLabel};
     EXPECT_EQ(enabledIds(*d, panel), std::vector<int>{});
     EXPECT_EQ(d->GetDlgItemText(Code::ClassGroup), "区分");
 
@@ -134,8 +134,8 @@ TEST_F(DivisionDialogs, ClassCountLimitsAtTheirBoundaries)
         bool accepted;
         int rows;
     };
-    const Case cases[] = {{"1", false, 3}, {"2", true, 2}, {"70", true, 70}, {"71", false, 70},
-                          {"0", false, 70}, {"5", true, 5}};
+    const Case cases[] = {{"1", false, 3},   {"2", true, 2},   {"70", true, 70},
+                          {"71", false, 70}, {"0", false, 70}, {"5", true, 5}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         const int beeps = m_messages.beeps();
@@ -180,9 +180,8 @@ TEST_F(DivisionDialogs, ValueEditorSimpleModeEnablesOnlyTheEnds)
     clickRow(*d, Value::ClassList, 4);
     EXPECT_EQ(enabledIds(*d, panel), panel);
     chooseCombo(*d, Value::LowerKind, No);
-    EXPECT_EQ(enabledIds(*d, panel),
-              (std::vector<int>{Value::LowerKind, Value::UpperBound, Value::UpperKind,
-                                Value::RangeLabel}));
+    EXPECT_EQ(enabledIds(*d, panel), (std::vector<int>{Value::LowerKind, Value::UpperBound,
+                                                       Value::UpperKind, Value::RangeLabel}));
     chooseCombo(*d, Value::LowerKind, In);
 
     clickId(*d, Value::SimpleMode);
@@ -246,10 +245,12 @@ TEST_F(DivisionDialogs, ValueEditorOkChecksTheRanges)
     };
     const Case cases[] = {
         {"apart", {{0, 50, In, Ex}, {50, 100, In, In}}, ""},
-        {"touching closed ends", {{0, 50, In, In}, {50, 100, In, In}},
+        {"touching closed ends",
+         {{0, 50, In, In}, {50, 100, In, In}},
          "範囲の設定が間違っています。"},
         {"both unset", {{0, 50, In, Ex}, {0, 0, No, No}}, "全ての区分に項目を設定してください。"},
-        {"nothing inside", {{500, 600, In, Ex}, {600, 700, In, In}},
+        {"nothing inside",
+         {{500, 600, In, Ex}, {600, 700, In, In}},
          "すべてのレコードが除外されます。入力した条件を確認してください。"},
     };
     for (const Case &c : cases) {

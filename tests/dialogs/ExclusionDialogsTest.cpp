@@ -181,8 +181,7 @@ TEST_F(ExclusionDialog, RefusalsGoToTheStatusLineWithABeep)
         int focus;
     };
     const Case cases[] = {
-        {"not an item", m_choice, "1,7", "", Unset, "", Unset, NotAnItemMessage(7),
-         Id::ValueList},
+        {"not an item", m_choice, "1,7", "", Unset, "", Unset, NotAnItemMessage(7), Id::ValueList},
         {"not whole", m_choice, "2.5", "", Unset, "", Unset,
          "入力された数値2.500000は選択肢にありません。入力しなおしてください。", Id::ValueList},
         {"10 以上 5 以下", m_amount, "", "10", 0, "5", 0, "範囲の設定が間違っています。",

@@ -155,7 +155,8 @@ TEST_F(FigureDialogs, PopReviseOkVisitsThePagesInOrder)
     d->SendNotify(IdcCommon::Ok, Notify::Clicked);
     ASSERT_EQ(d->Tabs()->GetPageCount(), 3);
     EXPECT_TRUE(d->isVisible());
-    EXPECT_EQ(d->GetDlgItemText(Id::StatusLine), "母集団に関する統計の該当度数を入力してください。");
+    EXPECT_EQ(d->GetDlgItemText(Id::StatusLine),
+              "母集団に関する統計の該当度数を入力してください。");
     EXPECT_EQ(d->Tabs()->GetCurSel(), 1);
     EXPECT_TRUE(d->Tabs()->GetPage(1)->isVisible());
     EXPECT_TRUE(d->Tabs()->GetPage(1)->FrequencyEdit()->hasFocus());
@@ -214,8 +215,8 @@ TEST_F(FigureDialogs, PopCentralValueStartsFromTheDataSetAndTheEstimate)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         CDlgPopCentralValue d;
-        static_cast<PopCentralValueSettings &>(d) = PopCentralValueSettings(&m_calc, c.mode,
-                                                                            c.estimate);
+        static_cast<PopCentralValueSettings &>(d)
+            = PopCentralValueSettings(&m_calc, c.mode, c.estimate);
         openDialog(d);
         EXPECT_EQ(d.GetDlgItemText(Id::PopulationSize), "5200000");
         EXPECT_EQ(d.GetDlgItemText(Id::PopulationUnit), "世帯");
@@ -301,8 +302,8 @@ TEST_F(FigureDialogs, TimeSeriesRateRefusedInTheStatusLine)
         const char *rate;
         bool accepted;
     };
-    const Case cases[] = {{"150", false}, {"100.5", false}, {"100", true}, {"0", true},
-                          {"-1", false}, {"2.5", true}};
+    const Case cases[] = {{"150", false}, {"100.5", false}, {"100", true},
+                          {"0", true},    {"-1", false},    {"2.5", true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.rate);
         CDlgTimeSeries d;

@@ -62,8 +62,8 @@ void nineAttributes(CBXRCalc &calc)
 {
     calc.Reset();
     for (int i = 0; i < 9; ++i) {
-        const int kind = i % 3 == 0 ? CPersonalAttribute::Quantity
-                                    : CPersonalAttribute::QualityChoices;
+        const int kind
+            = i % 3 == 0 ? CPersonalAttribute::Quantity : CPersonalAttribute::QualityChoices;
         AddTestAttribute(calc, "属性" + std::to_string(i), kind, {{"はい", 1}, {"いいえ", 2}},
                          {1, 2, 1, 2});
     }
@@ -80,8 +80,8 @@ TEST(AutoExecuteDialog, MethodListByAnswerFormat)
         bool methodEnabled;
         int shown;
     };
-    const Case cases[] = {
-        {"free", false, -1}, {"card", false, -1}, {"single", true, 0}, {"double", true, 0}};
+    const Case cases[]
+        = {{"free", false, -1}, {"card", false, -1}, {"single", true, 0}, {"double", true, 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.format);
         CBXRCalc calc;
@@ -183,10 +183,10 @@ TEST(AveSelectAttributeDialog, EnableTable)
     };
     const Step steps[] = {
         {"start", [] {}, {}},
-        {"attribute selected", [&] { clickRow(dialog, Id::AttributeList, 1); },
-         {Id::MoveToChosen}},
+        {"attribute selected", [&] { clickRow(dialog, Id::AttributeList, 1); }, {Id::MoveToChosen}},
         {"moved", [&] { clickId(dialog, Id::MoveToChosen); }, {Id::Ok}},
-        {"chosen selected", [&] { clickRow(dialog, Id::ChosenList, 0); },
+        {"chosen selected",
+         [&] { clickRow(dialog, Id::ChosenList, 0); },
          {Id::Ok, Id::MoveBack, Id::ExcludeRecords}},
         {"both selected",
          [&] {
@@ -223,9 +223,9 @@ TEST(AveSelectAttributeDialog, MovesKeepChosenOrderAndAttributeOrder)
               (std::vector<std::string>{"属性5", "属性2", "属性7"}));
     // 2 goes back between 1 and 3.
     doubleClickRow(dialog, Id::ChosenList, 1);
-    EXPECT_EQ(listTexts(dialog, Id::AttributeList),
-              (std::vector<std::string>{"属性0", "属性1", "属性2", "属性3", "属性4", "属性6",
-                                        "属性8"}));
+    EXPECT_EQ(
+        listTexts(dialog, Id::AttributeList),
+        (std::vector<std::string>{"属性0", "属性1", "属性2", "属性3", "属性4", "属性6", "属性8"}));
     clickId(dialog, Id::Ok);
     EXPECT_EQ(dialog.result(), IDOK);
     EXPECT_EQ(dialog.chosenAttributes, (std::vector<int>{5, 7}));
@@ -357,8 +357,12 @@ TEST(CalcCorrelationDialog, TwoSlotsEnableTable)
     CDlgCalcCorrelation dialog;
     static_cast<CalcCorrelationSettings &>(dialog) = CalcCorrelationSettings(&calc, &conditions);
     openDialog(dialog);
-    const std::vector<int> ids = {Id::Ok,           Id::ToAttribute1,   Id::BackFromAttribute1,
-                                  Id::ToAttribute2, Id::BackFromAttribute2, Id::ExcludeRecords1,
+    const std::vector<int> ids = {Id::Ok,
+                                  Id::ToAttribute1,
+                                  Id::BackFromAttribute1,
+                                  Id::ToAttribute2,
+                                  Id::BackFromAttribute2,
+                                  Id::ExcludeRecords1,
                                   Id::ExcludeRecords2};
     struct Step
     {
@@ -368,19 +372,25 @@ TEST(CalcCorrelationDialog, TwoSlotsEnableTable)
     };
     const Step steps[] = {
         {"start", [] {}, {}},
-        {"attribute selected", [&] { clickRow(dialog, Id::AttributeList, 4); },
+        {"attribute selected",
+         [&] { clickRow(dialog, Id::AttributeList, 4); },
          {Id::ToAttribute1, Id::ToAttribute2}},
-        {"into slot 1", [&] { clickId(dialog, Id::ToAttribute1); },
+        {"into slot 1",
+         [&] { clickId(dialog, Id::ToAttribute1); },
          {Id::BackFromAttribute1, Id::ExcludeRecords1}},
-        {"selected again", [&] { clickRow(dialog, Id::AttributeList, 1); },
+        {"selected again",
+         [&] { clickRow(dialog, Id::AttributeList, 1); },
          {Id::BackFromAttribute1, Id::ToAttribute2, Id::ExcludeRecords1}},
-        {"into slot 2", [&] { clickId(dialog, Id::ToAttribute2); },
+        {"into slot 2",
+         [&] { clickId(dialog, Id::ToAttribute2); },
          {Id::Ok, Id::BackFromAttribute1, Id::BackFromAttribute2, Id::ExcludeRecords1,
           Id::ExcludeRecords2}},
-        {"double click with both filled", [&] { doubleClickRow(dialog, Id::AttributeList, 0); },
+        {"double click with both filled",
+         [&] { doubleClickRow(dialog, Id::AttributeList, 0); },
          {Id::Ok, Id::BackFromAttribute1, Id::BackFromAttribute2, Id::ExcludeRecords1,
           Id::ExcludeRecords2}},
-        {"slot 1 emptied", [&] { doubleClickRow(dialog, Id::Attribute1Slot, 0); },
+        {"slot 1 emptied",
+         [&] { doubleClickRow(dialog, Id::Attribute1Slot, 0); },
          {Id::ToAttribute1, Id::BackFromAttribute2, Id::ExcludeRecords2}},
     };
     for (const Step &s : steps) {
@@ -424,8 +434,8 @@ TEST(DoCrossTabulationDialog, DivisionsFollowTheSlots)
         EXPECT_EQ(dialog.ComboGetLBText(Id::Significance, dialog.ComboGetCurSel(Id::Significance)),
                   "5");
         EXPECT_EQ(dialog.IsDlgButtonChecked(Id::RunTest), 1);
-        const std::vector<int> ids = {Id::Ok,         Id::SetDivision1, Id::SetDivision2,
-                                      Id::Significance, Id::RunTest};
+        const std::vector<int> ids
+            = {Id::Ok, Id::SetDivision1, Id::SetDivision2, Id::Significance, Id::RunTest};
         EXPECT_EQ(enabledIds(dialog, ids), (std::vector<int>{Id::Significance, Id::RunTest}));
         // The first attribute (the WTP answer or the bid) and the last (性別).
         const int last = calc.GetAttributeCount() - 1;

@@ -47,7 +47,8 @@ protected:
                                     {5, 15, 25, 10, 20, 30});
         m_sex = AddTestAttribute(m_calc, "性別", CPersonalAttribute::QualityChoices,
                                  {{"男", 1}, {"女", 2}, {"不明", 9, 0, 1}}, {1, 2, 1, 2, 1, 9});
-        m_population = AddTestPopulation(m_calc, "人口", {{"若年", 10}, {"中年", 20}, {"高年", 30}});
+        m_population
+            = AddTestPopulation(m_calc, "人口", {{"若年", 10}, {"中年", 20}, {"高年", 30}});
     }
 
     const CPersonalAttribute *attribute(int i) const { return m_calc.GetAttribute(i); }
@@ -96,9 +97,9 @@ TEST(DivisionRanges, OwnFaults)
         int fault;
     };
     const Case cases[] = {
-        {range(0, No, 0, No), 2},   {range(5, In, 3, In), 1},  {range(5, In, 5, In), 0},
-        {range(5, Ex, 5, In), 1},   {range(5, In, 5, Ex), 1},  {range(3, In, 5, Ex), 0},
-        {range(9, In, 0, No), 0},   {range(0, No, -9, Ex), 0},
+        {range(0, No, 0, No), 2}, {range(5, In, 3, In), 1},  {range(5, In, 5, In), 0},
+        {range(5, Ex, 5, In), 1}, {range(5, In, 5, Ex), 1},  {range(3, In, 5, Ex), 0},
+        {range(9, In, 0, No), 0}, {range(0, No, -9, Ex), 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.fault);
@@ -114,7 +115,8 @@ TEST_F(DivisionRules, EditorStartsWithDefaultClassesAndResizes)
     EXPECT_GE(value.classCount, 2);
     EXPECT_EQ(value.classCount, value.division.GetClassCount());
     value.ResizeClasses(value.classCount + 2);
-    const auto *added = dynamic_cast<const CDivisionValue *>(value.division.GetAt(value.classCount - 1));
+    const auto *added
+        = dynamic_cast<const CDivisionValue *>(value.division.GetAt(value.classCount - 1));
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->GetLowerKind(), No);
     EXPECT_EQ(added->GetUpperKind(), No);
@@ -215,14 +217,19 @@ TEST(DivisionPanel, ValueEditorEnablesOnlyTheSimpleModesEnds)
         {"simple, first", true, true, 0, 4, 0, 0, {true, false, false, true, true}},
         {"simple, middle", true, true, 2, 4, 0, 0, {false, false, false, false, false}},
         {"simple, last", true, true, 3, 4, 0, 0, {false, false, true, false, true}},
-        {"simple, first with lower unset", true, true, 0, 4, 2, 0,
+        {"simple, first with lower unset",
+         true,
+         true,
+         0,
+         4,
+         2,
+         0,
          {false, false, false, true, true}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const ValuePanelEnables e
-            = ValueClassPanelEnables(c.flag, c.simple, c.current, c.count, c.lowerKind,
-                                     c.upperKind);
+        const ValuePanelEnables e = ValueClassPanelEnables(c.flag, c.simple, c.current, c.count,
+                                                           c.lowerKind, c.upperKind);
         EXPECT_EQ(e.lowerEdit, c.e.lowerEdit);
         EXPECT_EQ(e.lowerKind, c.e.lowerKind);
         EXPECT_EQ(e.upperEdit, c.e.upperEdit);
@@ -248,8 +255,8 @@ TEST_F(DivisionRules, EditorNeverChangesTheCallersDivision)
             ASSERT_NE(s, nullptr);
             EXPECT_EQ(s->division.GetClassCount(), 2);
             s->ResizeClasses(3);
-            setRanges(s->division, {range(0, In, 5, Ex), range(5, In, 10, Ex),
-                                    range(10, In, 40, In)});
+            setRanges(s->division,
+                      {range(0, In, 5, Ex), range(5, In, 10, Ex), range(10, In, 40, In)});
         });
         EXPECT_TRUE(EditDivision(division));
     }
@@ -316,22 +323,40 @@ TEST_F(DivisionRules, GoodnessOfFitCodesSelectTheClassAtFault)
         bool populationPart;
     };
     const Case cases[] = {
-        {"[10,20) [20,30]", {range(10, In, 20, Ex), range(20, In, 30, In)}, {{0}, {1}}, 0, -1,
+        {"[10,20) [20,30]",
+         {range(10, In, 20, Ex), range(20, In, 30, In)},
+         {{0}, {1}},
+         0,
+         -1,
          false},
-        {"[10,20] [20,30]", {range(10, In, 20, In), range(20, In, 30, In)}, {{0}, {1}}, 3, 0,
+        {"[10,20] [20,30]",
+         {range(10, In, 20, In), range(20, In, 30, In)},
+         {{0}, {1}},
+         3,
+         0,
          false},
         {"second unset", {range(10, In, 20, Ex), range(0, No, 0, No)}, {{0}, {1}}, 2, 1, false},
-        {"second reversed", {range(10, In, 20, Ex), range(40, In, 30, In)}, {{0}, {1}}, 1, 1,
+        {"second reversed",
+         {range(10, In, 20, Ex), range(40, In, 30, In)},
+         {{0}, {1}},
+         1,
+         1,
          false},
-        {"equal and open", {range(20, Ex, 20, In), range(30, In, 40, In)}, {{0}, {1}}, 1, 0,
-         false},
-        {"population empty", {range(10, In, 20, Ex), range(20, In, 30, In)}, {{0}, {}}, 2, 1,
+        {"equal and open", {range(20, Ex, 20, In), range(30, In, 40, In)}, {{0}, {1}}, 1, 0, false},
+        {"population empty", {range(10, In, 20, Ex), range(20, In, 30, In)}, {{0}, {}}, 2, 1, true},
+        {"population index past the statistic",
+         {range(10, In, 20, Ex), range(20, In, 30, In)},
+         {{7}, {1}},
+         2,
+         0,
          true},
-        {"population index past the statistic", {range(10, In, 20, Ex), range(20, In, 30, In)},
-         {{7}, {1}}, 2, 0, true},
         {"survey first", {range(0, No, 0, No), range(20, In, 30, In)}, {{}, {1}}, 2, 0, false},
-        {"no record inside", {range(100, In, 200, Ex), range(200, In, 300, In)}, {{0}, {1}}, 4,
-         -1, false},
+        {"no record inside",
+         {range(100, In, 200, Ex), range(200, In, 300, In)},
+         {{0}, {1}},
+         4,
+         -1,
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -443,8 +468,8 @@ TEST(PopRevisePages, OkTakesPagesUntilOneLacksAnEntry)
     EXPECT_EQ(s.frequencies, (std::vector<double>{100, 50, 100}));
     EXPECT_EQ(s.wtpValues, (std::vector<double>{500, 300, 500}));
     EXPECT_EQ(s.standardDeviations, (std::vector<double>{20, 0, 20}));
-    for (const auto &[typed, pages] : {std::pair{0, 2}, {1, 2}, {2, 2}, {7, 7}, {10, 10}, {11, 10},
-                                       {-5, 2}}) {
+    for (const auto &[typed, pages] :
+         {std::pair{0, 2}, {1, 2}, {2, 2}, {7, 7}, {10, 10}, {11, 10}, {-5, 2}}) {
         SCOPED_TRACE(typed);
         EXPECT_EQ(PopReviseSettings::ClampClassCount(typed), pages);
     }

@@ -53,10 +53,9 @@ TEST(ExclusionListFilter, RefusesFromTheFirstBadCharacter)
         int refused;
     };
     const Case cases[] = {
-        {"", -1},       {"1,2", -1},  {"1,2,", -1},  {"1,2,,", 4},  {"-3", -1},
-        {"3-", 1},      {"1.5", -1},  {"1.5.2", 3},  {"1.5,2.5", -1}, {",1", -1},
-        {"1,-2,-3", -1}, {"--1", 1},  {"1 ", 1},     {"a", 0},      {"1,2.5.", 5},
-        {"-.5", -1},    {"1,,2", 2},  {"１", 0},
+        {"", -1},    {"1,2", -1},  {"1,2,", -1},    {"1,2,,", 4}, {"-3", -1},      {"3-", 1},
+        {"1.5", -1}, {"1.5.2", 3}, {"1.5,2.5", -1}, {",1", -1},   {"1,-2,-3", -1}, {"--1", 1},
+        {"1 ", 1},   {"a", 0},     {"1,2.5.", 5},   {"-.5", -1},  {"1,,2", 2},     {"１", 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -72,8 +71,8 @@ TEST(ExclusionListFilter, ParsedListSkipsPiecesWithoutDigits)
         std::vector<double> values;
     };
     const Case cases[] = {
-        {"", {}},           {"1,3,5", {1, 3, 5}}, {"1,-,2", {1, 2}}, {".,7", {7}},
-        {"1,,2,", {1, 2}},  {"-.5,-2", {-0.5, -2}}, {"-", {}},        {"2.5", {2.5}},
+        {"", {}},          {"1,3,5", {1, 3, 5}},   {"1,-,2", {1, 2}}, {".,7", {7}},
+        {"1,,2,", {1, 2}}, {"-.5,-2", {-0.5, -2}}, {"-", {}},         {"2.5", {2.5}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -96,8 +95,9 @@ TEST(ExclusionListFilter, NotAnItemMessageWritesWholeNumbersWhole)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.number);
-        EXPECT_EQ(NotAnItemMessage(c.value), std::string("入力された数値") + c.number
-                                                  + "は選択肢にありません。入力しなおしてください。");
+        EXPECT_EQ(NotAnItemMessage(c.value),
+                  std::string("入力された数値") + c.number
+                      + "は選択肢にありません。入力しなおしてください。");
     }
 }
 
@@ -162,8 +162,8 @@ TEST_F(ExclusionRules, AllRecordsExcludedAtTheBounds)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(AreAllRecordsExcluded(m_calc, c.attribute, c.list, c.lower, c.upper,
-                                        c.lowerKind, c.upperKind),
+        EXPECT_EQ(AreAllRecordsExcluded(m_calc, c.attribute, c.list, c.lower, c.upper, c.lowerKind,
+                                        c.upperKind),
                   c.all);
     }
 }
@@ -306,7 +306,8 @@ TEST(ReferCodes, CodesShowExactlyAndValuesWhole)
         // "%.0f" would show 1.5 as 2, which OK then refuses or takes for another item.
         {choice, {{"良い", "1", ""}, {"中間", "1.5", ""}, {"悪い", "-2", ""}}},
         {counts, {{"少ない", "1", "0.5"}, {"多い", "2", "12.25"}}},
-        {amount, {{"金額", "任意の数値", ""}, {"不明", "999.000000", ""}, {"微少", "0.0000001", ""}}},
+        {amount,
+         {{"金額", "任意の数値", ""}, {"不明", "999.000000", ""}, {"微少", "0.0000001", ""}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.attribute);
