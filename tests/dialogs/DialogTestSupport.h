@@ -120,6 +120,24 @@ inline std::vector<int> enabledIds(const CDialogEx &dialog, const std::vector<in
     return enabled;
 }
 
+// An enable table: each step acts, then exactly `enabled` of the ids are enabled.
+struct EnableStep
+{
+    const char *name;
+    std::function<void()> act;
+    std::vector<int> enabled;
+};
+
+inline void checkEnableSteps(const CDialogEx &dialog, const std::vector<int> &ids,
+                             const std::vector<EnableStep> &steps)
+{
+    for (const EnableStep &s : steps) {
+        SCOPED_TRACE(s.name);
+        s.act();
+        EXPECT_EQ(enabledIds(dialog, ids), s.enabled);
+    }
+}
+
 // The data-set fixtures of each answer format (tests/data/dataset, made by make_bxr.py).
 inline const char *const FixtureFormats[] = {"free", "card", "single", "double"};
 

@@ -69,6 +69,16 @@ protected:
     CBXRCalc m_calc;
 };
 
+// An empty value edit that never had the focus is refused at OK, in the main status bar.
+void expectEmptyValueRefused(CDialogEx &d, int valueId, const RecordingStatusSink &status)
+{
+    clickId(d, IdcCommon::Ok);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.GetFocusId(), valueId);
+    ASSERT_FALSE(status.texts.empty());
+    EXPECT_EQ(status.texts.back(), "数値を入力してください。");
+}
+
 std::unique_ptr<CDlgPopRevise> openPopRevise(CBXRCalc &calc)
 {
     auto d = std::make_unique<CDlgPopRevise>();
@@ -233,12 +243,7 @@ TEST_F(FigureDialogs, PopCentralValueLimitsAndAnEmptyValue)
     CDlgPopCentralValue d;
     static_cast<PopCentralValueSettings &>(d) = PopCentralValueSettings(&m_calc, 0, nullptr);
     openDialog(d);
-    // An empty value edit that never had the focus is refused at OK, in the main status bar.
-    clickId(d, Id::Ok);
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(d.GetFocusId(), Id::WtpValue);
-    ASSERT_FALSE(m_status.texts.empty());
-    EXPECT_EQ(m_status.texts.back(), "数値を入力してください。");
+    expectEmptyValueRefused(d, Id::WtpValue, m_status);
     struct Case
     {
         const char *size;
@@ -324,15 +329,11 @@ TEST_F(FigureDialogs, TimeSeriesRateRefusedInTheStatusLine)
             EXPECT_EQ(d.GetWtpSd(), 0);
         }
     }
-    // The value edit, empty from the menu, is refused at OK in the main status bar.
+    // The value edit is empty from the menu.
     CDlgTimeSeries d;
     static_cast<TimeSeriesDialogSettings &>(d) = TimeSeriesDialogSettings(&m_calc, 0, nullptr);
     openDialog(d);
-    clickId(d, Id::Ok);
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(d.GetFocusId(), Id::WtpValue);
-    ASSERT_FALSE(m_status.texts.empty());
-    EXPECT_EQ(m_status.texts.back(), "数値を入力してください。");
+    expectEmptyValueRefused(d, Id::WtpValue, m_status);
     EXPECT_EQ(d.GetDlgItemText(Id::StatusLine), "");
 }
 

@@ -138,7 +138,30 @@ TEST(AutoExecuteDialog, CancelThroughTheServiceChangesNothing)
     installDialogService(previous);
 }
 
-TEST(AveSelectAttributeDialog, OffersEveryAttributeAndPreselectsQuantities)
+namespace {
+
+// The means dialog on nine attributes.
+class AveSelectAttributeDialog : public testing::Test
+{
+protected:
+    AveSelectAttributeDialog() { nineAttributes(m_calc); }
+
+    CDlgAveSelectAttribute &open(int mode)
+    {
+        static_cast<AveSelectAttributeSettings &>(m_dialog)
+            = AveSelectAttributeSettings(&m_calc, &m_conditions, mode);
+        openDialog(m_dialog);
+        return m_dialog;
+    }
+
+    CBXRCalc m_calc;
+    std::vector<ExcludeCondition> m_conditions = std::vector<ExcludeCondition>(9);
+    CDlgAveSelectAttribute m_dialog;
+};
+
+} // namespace
+
+TEST_F(AveSelectAttributeDialog, OffersEveryAttributeAndPreselectsQuantities)
 {
     namespace Id = IdcAveSelectAttribute;
     for (const char *format : FixtureFormats) {
@@ -164,57 +187,37 @@ TEST(AveSelectAttributeDialog, OffersEveryAttributeAndPreselectsQuantities)
     }
 }
 
-TEST(AveSelectAttributeDialog, EnableTable)
+TEST_F(AveSelectAttributeDialog, EnableTable)
 {
     namespace Id = IdcAveSelectAttribute;
-    CBXRCalc calc;
-    nineAttributes(calc);
-    std::vector<ExcludeCondition> conditions(9);
-    CDlgAveSelectAttribute dialog;
-    static_cast<AveSelectAttributeSettings &>(dialog)
-        = AveSelectAttributeSettings(&calc, &conditions, 0);
-    openDialog(dialog);
+    CDlgAveSelectAttribute &dialog = open(0);
     const std::vector<int> ids = {Id::Ok, Id::MoveToChosen, Id::MoveBack, Id::ExcludeRecords};
-    struct Step
-    {
-        const char *name;
-        std::function<void()> act;
-        std::vector<int> enabled;
-    };
-    const Step steps[] = {
-        {"start", [] {}, {}},
-        {"attribute selected", [&] { clickRow(dialog, Id::AttributeList, 1); }, {Id::MoveToChosen}},
-        {"moved", [&] { clickId(dialog, Id::MoveToChosen); }, {Id::Ok}},
-        {"chosen selected",
-         [&] { clickRow(dialog, Id::ChosenList, 0); },
-         {Id::Ok, Id::MoveBack, Id::ExcludeRecords}},
-        {"both selected",
-         [&] {
-             clickRow(dialog, Id::AttributeList, 0);
-             clickRow(dialog, Id::AttributeList, 2, Qt::ControlModifier);
-         },
-         {Id::Ok, Id::MoveToChosen, Id::MoveBack, Id::ExcludeRecords}},
-        {"moved back", [&] { clickId(dialog, Id::MoveBack); }, {Id::MoveToChosen}},
-        {"two moved", [&] { clickId(dialog, Id::MoveToChosen); }, {Id::Ok}},
-    };
-    for (const Step &s : steps) {
-        SCOPED_TRACE(s.name);
-        s.act();
-        EXPECT_EQ(enabledIds(dialog, ids), s.enabled);
-    }
+    checkEnableSteps(dialog, ids,
+                     {
+                         {"start", [] {}, {}},
+                         {"attribute selected",
+                          [&] { clickRow(dialog, Id::AttributeList, 1); },
+                          {Id::MoveToChosen}},
+                         {"moved", [&] { clickId(dialog, Id::MoveToChosen); }, {Id::Ok}},
+                         {"chosen selected",
+                          [&] { clickRow(dialog, Id::ChosenList, 0); },
+                          {Id::Ok, Id::MoveBack, Id::ExcludeRecords}},
+                         {"both selected",
+                          [&] {
+                              clickRow(dialog, Id::AttributeList, 0);
+                              clickRow(dialog, Id::AttributeList, 2, Qt::ControlModifier);
+                          },
+                          {Id::Ok, Id::MoveToChosen, Id::MoveBack, Id::ExcludeRecords}},
+                         {"moved back", [&] { clickId(dialog, Id::MoveBack); }, {Id::MoveToChosen}},
+                         {"two moved", [&] { clickId(dialog, Id::MoveToChosen); }, {Id::Ok}},
+                     });
     EXPECT_EQ(listTexts(dialog, Id::ChosenList), (std::vector<std::string>{"属性0", "属性3"}));
 }
 
-TEST(AveSelectAttributeDialog, MovesKeepChosenOrderAndAttributeOrder)
+TEST_F(AveSelectAttributeDialog, MovesKeepChosenOrderAndAttributeOrder)
 {
     namespace Id = IdcAveSelectAttribute;
-    CBXRCalc calc;
-    nineAttributes(calc);
-    std::vector<ExcludeCondition> conditions(9);
-    CDlgAveSelectAttribute dialog;
-    static_cast<AveSelectAttributeSettings &>(dialog)
-        = AveSelectAttributeSettings(&calc, &conditions, 0);
-    openDialog(dialog);
+    CDlgAveSelectAttribute &dialog = open(0);
     // 5, 2, 7 by double clicks on their rows as they stand.
     doubleClickRow(dialog, Id::AttributeList, 5);
     doubleClickRow(dialog, Id::AttributeList, 2);
@@ -231,18 +234,12 @@ TEST(AveSelectAttributeDialog, MovesKeepChosenOrderAndAttributeOrder)
     EXPECT_EQ(dialog.chosenAttributes, (std::vector<int>{5, 7}));
 }
 
-TEST(AveSelectAttributeDialog, ExclusionForOneSelectedAttributeOnly)
+TEST_F(AveSelectAttributeDialog, ExclusionForOneSelectedAttributeOnly)
 {
     namespace Id = IdcAveSelectAttribute;
-    CBXRCalc calc;
-    nineAttributes(calc);
-    std::vector<ExcludeCondition> conditions(9);
     ScriptedMessageService messages;
     ScriptedDialogService dialogs;
-    CDlgAveSelectAttribute dialog;
-    static_cast<AveSelectAttributeSettings &>(dialog)
-        = AveSelectAttributeSettings(&calc, &conditions, 2);
-    openDialog(dialog);
+    CDlgAveSelectAttribute &dialog = open(2);
     ASSERT_EQ(listTexts(dialog, Id::ChosenList),
               (std::vector<std::string>{"属性0", "属性3", "属性6"}));
     // None selected (the button is disabled then; its handler says so).
@@ -262,10 +259,10 @@ TEST(AveSelectAttributeDialog, ExclusionForOneSelectedAttributeOnly)
     });
     clickId(dialog, Id::ExcludeRecords);
     // The report's condition changes at once, even when the dialog is then cancelled.
-    EXPECT_EQ(conditions[3].listText, "2");
+    EXPECT_EQ(m_conditions[3].listText, "2");
     clickId(dialog, Id::Cancel);
     EXPECT_EQ(dialog.result(), IDCANCEL);
-    EXPECT_EQ(conditions[3].listText, "2");
+    EXPECT_EQ(m_conditions[3].listText, "2");
 }
 
 TEST(MakeFrequencyDialog, EveryAttributeInModeTwoAndOneDivisionEach)
@@ -364,40 +361,30 @@ TEST(CalcCorrelationDialog, TwoSlotsEnableTable)
                                   Id::BackFromAttribute2,
                                   Id::ExcludeRecords1,
                                   Id::ExcludeRecords2};
-    struct Step
-    {
-        const char *name;
-        std::function<void()> act;
-        std::vector<int> enabled;
-    };
-    const Step steps[] = {
-        {"start", [] {}, {}},
-        {"attribute selected",
-         [&] { clickRow(dialog, Id::AttributeList, 4); },
-         {Id::ToAttribute1, Id::ToAttribute2}},
-        {"into slot 1",
-         [&] { clickId(dialog, Id::ToAttribute1); },
-         {Id::BackFromAttribute1, Id::ExcludeRecords1}},
-        {"selected again",
-         [&] { clickRow(dialog, Id::AttributeList, 1); },
-         {Id::BackFromAttribute1, Id::ToAttribute2, Id::ExcludeRecords1}},
-        {"into slot 2",
-         [&] { clickId(dialog, Id::ToAttribute2); },
-         {Id::Ok, Id::BackFromAttribute1, Id::BackFromAttribute2, Id::ExcludeRecords1,
-          Id::ExcludeRecords2}},
-        {"double click with both filled",
-         [&] { doubleClickRow(dialog, Id::AttributeList, 0); },
-         {Id::Ok, Id::BackFromAttribute1, Id::BackFromAttribute2, Id::ExcludeRecords1,
-          Id::ExcludeRecords2}},
-        {"slot 1 emptied",
-         [&] { doubleClickRow(dialog, Id::Attribute1Slot, 0); },
-         {Id::ToAttribute1, Id::BackFromAttribute2, Id::ExcludeRecords2}},
-    };
-    for (const Step &s : steps) {
-        SCOPED_TRACE(s.name);
-        s.act();
-        EXPECT_EQ(enabledIds(dialog, ids), s.enabled);
-    }
+    checkEnableSteps(dialog, ids,
+                     {
+                         {"start", [] {}, {}},
+                         {"attribute selected",
+                          [&] { clickRow(dialog, Id::AttributeList, 4); },
+                          {Id::ToAttribute1, Id::ToAttribute2}},
+                         {"into slot 1",
+                          [&] { clickId(dialog, Id::ToAttribute1); },
+                          {Id::BackFromAttribute1, Id::ExcludeRecords1}},
+                         {"selected again",
+                          [&] { clickRow(dialog, Id::AttributeList, 1); },
+                          {Id::BackFromAttribute1, Id::ToAttribute2, Id::ExcludeRecords1}},
+                         {"into slot 2",
+                          [&] { clickId(dialog, Id::ToAttribute2); },
+                          {Id::Ok, Id::BackFromAttribute1, Id::BackFromAttribute2,
+                           Id::ExcludeRecords1, Id::ExcludeRecords2}},
+                         {"double click with both filled",
+                          [&] { doubleClickRow(dialog, Id::AttributeList, 0); },
+                          {Id::Ok, Id::BackFromAttribute1, Id::BackFromAttribute2,
+                           Id::ExcludeRecords1, Id::ExcludeRecords2}},
+                         {"slot 1 emptied",
+                          [&] { doubleClickRow(dialog, Id::Attribute1Slot, 0); },
+                          {Id::ToAttribute1, Id::BackFromAttribute2, Id::ExcludeRecords2}},
+                     });
     EXPECT_EQ(dialog.firstAttribute, -1);
     EXPECT_EQ(dialog.secondAttribute, 1);
     EXPECT_EQ(dialog.ListGetCount(Id::AttributeList), 8);
