@@ -221,6 +221,12 @@ bool WtpDoubleListCore::AcceptCellText(int row, int column, std::string &editorT
     return true;
 }
 
+void WtpDoubleListCore::OnCellEditEnd(int column, std::string &text) const
+{
+    if (column >= FirstBidColumn && column <= RefusedBidColumn)
+        text = FormatNumberOrEmpty(TextToNumberOrMissing(text), m_common);
+}
+
 BidAdjustment WtpDoubleListCore::SortAndAdjust()
 {
     BidAdjustment adjustment;

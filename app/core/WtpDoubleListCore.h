@@ -84,6 +84,9 @@ public:
     // cells with the next higher and the next lower first bid of the other rows; the decimals
     // counts follow, and `editorText` is re-formatted with the common count.
     bool AcceptCellText(int row, int column, std::string &editorText, std::string &message);
+    // After the editor wrote `text` into the cell: an amount takes the common decimals count, as
+    // the commit gave the editor.
+    void OnCellEditEnd(int column, std::string &text) const;
     // Sorts the rows, adjusts the second bids and writes back the cells that change; returns what
     // was adjusted.
     BidAdjustment SortAndAdjust();

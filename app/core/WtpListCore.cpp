@@ -131,8 +131,8 @@ void WtpListCore::OnCellEditEnd(int row, int column, std::string &text) const
 {
     if (column != AmountColumn || text.empty())
         return;
-    if (equalsOtherAmount(row, TextToNumberOrMissing(text)))
-        text.clear();
+    const double amount = TextToNumberOrMissing(text);
+    text = equalsOtherAmount(row, amount) ? std::string() : FormatNumberOrEmpty(amount, m_decimals);
 }
 
 void WtpListCore::Sort()

@@ -45,7 +45,8 @@ public:
     // accepted as they are.
     bool AcceptCellText(int row, int column, std::string &editorText, std::string &message);
     // After the editor wrote `text` into the cell: a text equal to another row's amount is
-    // emptied (the editor closed without its check).
+    // emptied (the editor closed without its check); any other amount takes the common decimals
+    // count, as the commit gave the editor.
     void OnCellEditEnd(int row, int column, std::string &text) const;
     // Ascending amounts, empty cells last, equal amounts in their old order; only cells whose
     // text changes are written.
