@@ -10,6 +10,7 @@
 #include "res/StringTable.h"
 #include "widgets/ComboBoxPlus.h"
 #include "widgets/ConditionEdit.h"
+#include "widgets/DialogEx.h"
 #include "widgets/EditPlus.h"
 #include "widgets/WindowText.h"
 
@@ -44,6 +45,8 @@ CWtpBaseView::CWtpBaseView(unsigned templateId, int viewIndex, int format, Scree
     : CBxrFormView(templateId, viewIndex, host, parent)
     , m_format(format)
 {
+    // The screens are templates: they show the dialogs' font.
+    ApplyDialogFont(this);
     // The forwarded commands validate like the leave test, codes against bids included.
     commandTable().add(IdmPrint, [this] { forwardCommand(IdFilePrint); });
     commandTable().add(IdFilePrint, [this] { forwardCommand(IdFilePrint); });

@@ -8,6 +8,7 @@
 #include "dataset/WtpCard.h"
 #include "dataset/WtpDouble.h"
 #include "res/OutputViewIds.h"
+#include "tests/output/qt/ScreenShots.h"
 #include "tests/support/TempFolder.h"
 #include "widgets/ComboBoxPlus.h"
 
@@ -377,6 +378,36 @@ TEST_F(WtpScreenTest, HelpHitTestNamesTheControlUnderThePoint)
     EXPECT_EQ(m_view->OnHelpHitTest(centre(1079)), (132 << 16) | 1078);
     EXPECT_EQ(m_view->OnHelpHitTest(centre(1103)), (132 << 16) | 1103);
     EXPECT_EQ(m_view->OnHelpHitTest(centre(1152)), 132);
+}
+
+} // namespace
+
+namespace {
+
+// Pictures for a person to look at (BXR_SCREENSHOT_DIR, under xvfb-run with the IPA fonts).
+TEST_F(WtpRoundTrip, ScreenShotsOfTheFilledScreens)
+{
+    if (!screenShotsWanted())
+        GTEST_SKIP() << "BXR_SCREENSHOT_DIR not set";
+    const char *names[] = {"wtp_free", "wtp_card", "wtp_single", "wtp_double"};
+    for (int format = 0; format <= 3; ++format) {
+        delete m_view;
+        m_view = nullptr;
+        createFor(format);
+        fillFormat(m_calc);
+        if (format == 1 || format == 2) {
+            static_cast<CWtpCard &>(*m_calc.GetWtp()).SetBids({100, 500, 1000, 1500.5, 3000});
+        } else if (format == 3) {
+            static_cast<CWtpDouble &>(*m_calc.GetWtp())
+                .SetBids({100, 500, 1000, 2000}, {500, 1000, 2000, -1}, {-1, 100, 500, 1000});
+        }
+        m_window.resize(format == 3 ? 920 : 700, 460);
+        activate();
+        if (format == 3)
+            item<CGridListEdit>(1326)->SetColumnWidth(1, 70);
+        QApplication::processEvents();
+        saveScreenShot(m_window, names[format]);
+    }
 }
 
 } // namespace
