@@ -31,9 +31,9 @@ void InsertColumns(CGridListEdit &grid, const char *section, const char *const *
 {
     const bool defaults = IsCtrlDown() != 0;
     for (int column = 0; column < count; ++column) {
-        const int width = defaults ? defaultWidths[column]
-                                   : GetAppProfileInt(section, itemKey(column).c_str(),
-                                                      defaultWidths[column]);
+        const int width
+            = defaults ? defaultWidths[column]
+                       : GetAppProfileInt(section, itemKey(column).c_str(), defaultWidths[column]);
         grid.InsertColumn(column, titles[column], formats[column], width);
     }
 }

@@ -88,10 +88,10 @@ void CWtpBaseView::SetUpCodeEdit(CConditionEdit *edit,
     edit->SetDoubleRange(-limit, limit);
     edit->SetDecimals(10, 0);
     edit->Clear();
-    edit->SetValidateHandler([check = std::move(check)](CConditionEdit &e, QWidget *,
-                                                        std::string &message) {
-        return check(e, message);
-    });
+    edit->SetValidateHandler(
+        [check = std::move(check)](CConditionEdit &e, QWidget *, std::string &message) {
+            return check(e, message);
+        });
 }
 
 void CWtpBaseView::InitCodeControls()

@@ -18,8 +18,8 @@ class CWtpBidView : public CWtpBaseView
 public:
     // `section` names the profile section of the grid's column widths; `maxKinds` is 60, or 20
     // on the double-bounded screen.
-    CWtpBidView(unsigned templateId, int viewIndex, int format, const char *section,
-                int maxKinds, ScreenHost &host, QWidget *parent = nullptr);
+    CWtpBidView(unsigned templateId, int viewIndex, int format, const char *section, int maxKinds,
+                ScreenHost &host, QWidget *parent = nullptr);
 
     // The number of grid rows.
     int GetBidKinds() const { return m_bidKinds; }

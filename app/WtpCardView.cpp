@@ -17,8 +17,8 @@ CWtpCardView::CWtpCardView(ScreenHost &host, QWidget *parent)
 CWtpCardView::~CWtpCardView() = default;
 
 CWtpSingleView::CWtpSingleView(ScreenHost &host, QWidget *parent)
-    : CWtpListView(IddWtpSingleView, ViewIndex::WtpSingle, CBXRCalc::WtpSingle, "WtpSingle",
-                   host, parent)
+    : CWtpListView(IddWtpSingleView, ViewIndex::WtpSingle, CBXRCalc::WtpSingle, "WtpSingle", host,
+                   parent)
     , m_ui(std::make_unique<Ui::WtpSingleView>())
 {
     m_ui->setupUi(this);

@@ -135,9 +135,8 @@ void CWtpDoubleView::placeExtras()
     // The columns start inside the grid's frame.
     const int frame = grid->frameWidth();
     const int gridLeft = grid->x() - strip->x() + frame;
-    const BidHeadingPlacement p = PlaceBidHeadings(gridLeft, grid->width() - 2 * frame,
-                                                   grid->GetColumnWidth(0),
-                                                   grid->GetColumnWidth(1));
+    const BidHeadingPlacement p = PlaceBidHeadings(
+        gridLeft, grid->width() - 2 * frame, grid->GetColumnWidth(0), grid->GetColumnWidth(1));
     // One pixel above the grid, at their design height.
     const int top = grid->y() - strip->y() - 1 - first->height();
     first->setGeometry(p.firstLeft, top, p.firstWidth, first->height());

@@ -47,10 +47,7 @@ public:
 
 private:
     int GetRowCount() const override { return GetItemCount(); }
-    std::string GetCellText(int row, int column) const override
-    {
-        return GetItemText(row, column);
-    }
+    std::string GetCellText(int row, int column) const override { return GetItemText(row, column); }
     void SetCellText(int row, int column, const std::string &text) override
     {
         SetItemText(row, column, text);

@@ -33,10 +33,10 @@ double CellAmount(const BidGridCells &cells, int row, int column);
 int ColumnDecimals(const BidGridCells &cells, int column);
 
 // Texts of the grids' refusals and adjustments.
-extern const char *const DuplicateBidMessage;           // "同一の提示額が有ります。"
-extern const char *const AcceptedBidAdjustedMessage;    // mark 1
-extern const char *const RefusedBidAdjustedMessage;     // mark 2
-extern const char *const BothBidsAdjustedMessage;       // marks 1 and 2
+extern const char *const DuplicateBidMessage;        // "同一の提示額が有ります。"
+extern const char *const AcceptedBidAdjustedMessage; // mark 1
+extern const char *const RefusedBidAdjustedMessage;  // mark 2
+extern const char *const BothBidsAdjustedMessage;    // marks 1 and 2
 
 // Most decimals an amount of a bid grid may have.
 constexpr int BidDecimalsLimit = 10;

@@ -18,8 +18,7 @@ bool contains(const std::vector<double> &values, double value)
 
 } // namespace
 
-int FindEqualCode(const OptionalNumber (&codes)[WtpCodeSlotCount], int leaving, int first,
-                  int last)
+int FindEqualCode(const OptionalNumber (&codes)[WtpCodeSlotCount], int leaving, int first, int last)
 {
     for (int slot = first; slot <= last; ++slot) {
         if (slot != leaving && equalCodes(codes[slot], codes[leaving]))
@@ -35,8 +34,7 @@ bool IsDuplicateCode(const OptionalNumber (&codes)[WtpCodeSlotCount], int leavin
     return FindEqualCode(codes, leaving, CodeNoAnswer, CodeNote2) >= 0;
 }
 
-bool CodeClashesWithBids(int format, int slot, const OptionalNumber &code,
-                         const BidAmounts &bids)
+bool CodeClashesWithBids(int format, int slot, const OptionalNumber &code, const BidAmounts &bids)
 {
     if (!code.IsSet())
         return false;

@@ -43,8 +43,7 @@ struct BidAmounts
 // codes against the card amounts; on the single- and double-bounded screens the two note codes
 // against the first bids; on the double-bounded screen the second question's note codes
 // against every amount. An empty code never clashes.
-bool CodeClashesWithBids(int format, int slot, const OptionalNumber &code,
-                         const BidAmounts &bids);
+bool CodeClashesWithBids(int format, int slot, const OptionalNumber &code, const BidAmounts &bids);
 // The first slot in slot order whose code clashes; -1 when none.
 int FindCodeBidClash(int format, const OptionalNumber (&codes)[WtpCodeSlotCount],
                      const BidAmounts &bids);

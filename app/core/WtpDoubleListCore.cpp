@@ -24,8 +24,7 @@ std::string BidAdjustment::Message() const
     return std::string();
 }
 
-std::vector<BidRow> SortAndAdjustBidRows(const std::vector<BidRow> &rows,
-                                         BidAdjustment *adjustment)
+std::vector<BidRow> SortAndAdjustBidRows(const std::vector<BidRow> &rows, BidAdjustment *adjustment)
 {
     std::vector<BidRow> sorted;
     for (const BidRow &row : rows) {
@@ -145,8 +144,8 @@ std::vector<BidRow> WtpDoubleListCore::Rows() const
 std::vector<BidRow> WtpDoubleListCore::StoredRows() const
 {
     std::vector<BidRow> rows = SortAndAdjustBidRows(Rows());
-    const auto end = std::find_if(rows.begin(), rows.end(),
-                                  [](const BidRow &r) { return r.first < 0.0; });
+    const auto end
+        = std::find_if(rows.begin(), rows.end(), [](const BidRow &r) { return r.first < 0.0; });
     rows.erase(end, rows.end());
     return rows;
 }

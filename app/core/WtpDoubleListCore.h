@@ -79,10 +79,11 @@ public:
     // as column 1 from 0 up; column 2 from x up; column 3 from 0 to x. A real of at most 10
     // decimals, may be empty, starting with the cell's value. Always true.
     bool CellCondition(int row, int &column, ConditionRecord &condition) const;
-    // The commit of the text now in the cell: a first bid equal to another row's is refused with "同一の提示額が有ります。"; an emptied
-    // first bid empties its row's second bids; a new first bid fills the row's empty second-bid
-    // cells with the next higher and the next lower first bid of the other rows; the decimals
-    // counts follow, and `editorText` is re-formatted with the common count.
+    // The commit of the text now in the cell: a first bid equal to another row's is refused with
+    // "同一の提示額が有ります。"; an emptied first bid empties its row's second bids; a new first
+    // bid fills the row's empty second-bid cells with the next higher and the next lower first bid
+    // of the other rows; the decimals counts follow, and `editorText` is re-formatted with the
+    // common count.
     bool AcceptCellText(int row, int column, std::string &editorText, std::string &message);
     // After the editor wrote `text` into the cell: an amount takes the common decimals count, as
     // the commit gave the editor.

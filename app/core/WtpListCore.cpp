@@ -108,8 +108,7 @@ bool WtpListCore::equalsOtherAmount(int row, double amount) const
     return false;
 }
 
-bool WtpListCore::AcceptCellText(int row, int column, std::string &editorText,
-                                 std::string &message)
+bool WtpListCore::AcceptCellText(int row, int column, std::string &editorText, std::string &message)
 {
     if (column != AmountColumn)
         return true;

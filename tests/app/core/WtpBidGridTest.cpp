@@ -45,8 +45,8 @@ protected:
 
 TEST_F(WtpList, RowsAreNumberedAndCountChangesRestoreStashedRows)
 {
-    EXPECT_EQ(m_cells.Column(0), (Texts{"     1", "     2", "     3", "     4", "     5",
-                                       "     6", "     7"}));
+    EXPECT_EQ(m_cells.Column(0),
+              (Texts{"     1", "     2", "     3", "     4", "     5", "     6", "     7"}));
     m_core.LoadAmounts({100, 200, 300, 400, 500, 600, 700});
     m_core.SetRowCount(5);
     EXPECT_EQ(amounts(), (Texts{"100", "200", "300", "400", "500"}));
@@ -268,7 +268,7 @@ TEST_F(WtpDoubleList, EditorRangesFollowTheFirstBid)
         double min, max;
     };
     const Case cases[] = {
-        {"number column", 0, 0, 1, 0.0, Max},     {"first bid", 0, 1, 1, 0.0, Max},
+        {"number column", 0, 0, 1, 0.0, Max},      {"first bid", 0, 1, 1, 0.0, Max},
         {"after acceptance", 0, 2, 2, 200.0, Max}, {"after refusal", 0, 3, 3, 0.0, 200.0},
         {"no first bid", 1, 3, 1, 0.0, Max},
     };
@@ -385,13 +385,27 @@ TEST_F(WtpDoubleList, MovesSkipTheSecondBidsOfARowWithoutFirstBid)
         int r = k.row, c = k.column;
         bool moved = true;
         switch (k.op) {
-        case 0: moved = m_core.NextCell(r, c); break;
-        case 1: moved = m_core.PreviousCell(r, c); break;
-        case 2: m_core.NextRow(r, c); break;
-        case 3: m_core.PreviousRow(r, c); break;
-        case 4: m_core.LastColumn(r, c); break;
-        case 5: m_core.LastRow(r, c); break;
-        default: m_core.NextCellOrFirst(r, c); break;
+        case 0:
+            moved = m_core.NextCell(r, c);
+            break;
+        case 1:
+            moved = m_core.PreviousCell(r, c);
+            break;
+        case 2:
+            m_core.NextRow(r, c);
+            break;
+        case 3:
+            m_core.PreviousRow(r, c);
+            break;
+        case 4:
+            m_core.LastColumn(r, c);
+            break;
+        case 5:
+            m_core.LastRow(r, c);
+            break;
+        default:
+            m_core.NextCellOrFirst(r, c);
+            break;
         }
         EXPECT_EQ(moved, k.moved);
         EXPECT_EQ(r, k.wantRow);
@@ -418,8 +432,8 @@ TEST(WtpLayout, GrowthIsBoundedByColumnsAndSpare)
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
-        const WtpLayoutOffsets o = ComputeWtpLayout(k.columns, k.gridDesign, k.width, k.height,
-                                                    600, 400);
+        const WtpLayoutOffsets o
+            = ComputeWtpLayout(k.columns, k.gridDesign, k.width, k.height, 600, 400);
         EXPECT_EQ(o.grow, k.want.grow);
         EXPECT_EQ(o.dx, k.want.dx);
         EXPECT_EQ(o.dy, k.want.dy);

@@ -32,17 +32,23 @@ TEST(WtpCodeRules, DuplicateCodes)
     };
     const Case cases[] = {
         // Typed as "2" and "2.0": the edits read both as the number 2.
-        {"2 and 2.0", {none, code(TextToNumber("2.0")), code(TextToNumber("2")), none, none, none},
-         CodeNote1, true},
+        {"2 and 2.0",
+         {none, code(TextToNumber("2.0")), code(TextToNumber("2")), none, none, none},
+         CodeNote1,
+         true},
         {"empty and 0", {none, code(0), none, none, none, none}, CodeNoAnswer, false},
         {"0 and empty", {none, code(0), none, none, none, none}, CodeDontKnow, false},
         {"two empties", {none, none, none, none, none, none}, CodeNote2, false},
         {"a hidden code counts", {code(9), none, code(9), none, none, none}, CodeNote1, true},
         {"different codes", {code(8), code(9), code(7), code(6), none, none}, CodeNote2, false},
         {"questions may repeat each other",
-         {none, none, code(5), none, code(5), none}, CodeSecondNote1, false},
-        {"first question seen from the second", {none, none, code(5), none, code(5), none},
-         CodeNote1, false},
+         {none, none, code(5), none, code(5), none},
+         CodeSecondNote1,
+         false},
+        {"first question seen from the second",
+         {none, none, code(5), none, code(5), none},
+         CodeNote1,
+         false},
         {"second question", {none, none, none, none, code(5), code(5)}, CodeSecondNote2, true},
     };
     for (const Case &k : cases) {
@@ -134,8 +140,8 @@ TEST_F(WtpFields, EveryFieldRoundTripsForEachFormat)
         EXPECT_EQ(back.memos[1], "メモ二");
         EXPECT_EQ(back.codes[CodeSecondNote1].IsSet(), format == 3);
         EXPECT_EQ(back.memos[2], format == 3 ? "二回目" : "");
-        EXPECT_EQ(back.firstBids, format >= 1 ? (std::vector<double>{100, 200})
-                                              : std::vector<double>{});
+        EXPECT_EQ(back.firstBids,
+                  format >= 1 ? (std::vector<double>{100, 200}) : std::vector<double>{});
         EXPECT_EQ(back.bidKinds, format >= 1 ? 9 : 7);
         if (format == 3) {
             EXPECT_EQ(back.acceptedBids, (std::vector<double>{200, -1}));

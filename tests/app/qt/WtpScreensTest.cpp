@@ -62,7 +62,10 @@ protected:
             return create<CWtpDoubleView>(format);
         }
     }
-    CGridListEdit *grid() const { return item<CGridListEdit>(m_calc.GetWtpType() == 3 ? 1326 : 1103); }
+    CGridListEdit *grid() const
+    {
+        return item<CGridListEdit>(m_calc.GetWtpType() == 3 ? 1326 : 1103);
+    }
 };
 
 TEST_F(WtpRoundTrip, EveryFieldLoadsAndStoresForEachFormat)
