@@ -1,9 +1,8 @@
 #include "app/WtpBidView.h"
 
-#include "app/BidGridSupport.h"
+#include "app/BidGridList.h"
 #include "app/core/WtpLayout.h"
 #include "widgets/ConditionEdit.h"
-#include "widgets/GridListEdit.h"
 #include "widgets/SpinButtonPlus.h"
 
 #include <QGroupBox>
@@ -19,12 +18,18 @@ constexpr int BidKindsSpinId = 1079;
 
 } // namespace
 
-CWtpBidView::CWtpBidView(unsigned templateId, int viewIndex, int format, const char *section,
-                         int maxKinds, ScreenHost &host, QWidget *parent)
+CWtpBidView::CWtpBidView(unsigned templateId, int viewIndex, int format, int gridId,
+                         const char *section, int maxKinds, ScreenHost &host, QWidget *parent)
     : CWtpBaseView(templateId, viewIndex, format, host, parent)
+    , m_gridId(gridId)
     , m_section(section)
     , m_maxKinds(maxKinds)
 {}
+
+CBidGridList *CWtpBidView::grid() const
+{
+    return control<CBidGridList>(m_gridId);
+}
 
 void CWtpBidView::InitControls()
 {
@@ -36,6 +41,7 @@ void CWtpBidView::InitControls()
     m_kindsEdit->SetInt(WtpScreenFields::DefaultBidKinds);
     m_kindsSpin->SetBuddy(m_kindsEdit);
     m_kindsSpin->SetRange(1, m_maxKinds);
+    grid()->Init(m_section);
     // A spin click steps the edit's value, and its text change moves the rows.
     connect(m_kindsEdit, &QLineEdit::textChanged, this, [this] { OnChangeBidKinds(); });
     connect(grid()->header(), &QHeaderView::sectionResized, this, [this] { Relayout(); });
@@ -58,14 +64,14 @@ QWidget *CWtpBidView::focusAnchor() const
 
 void CWtpBidView::SaveLayouts()
 {
-    BidGrid::SaveColumnWidths(*grid(), m_section);
+    grid()->SaveColumnWidths(m_section);
 }
 
 void CWtpBidView::showBidKinds(int kinds)
 {
     m_bidKinds = kinds;
     m_kindsEdit->SetInt(kinds);
-    SetGridRowCount(kinds);
+    grid()->SetRowCount(kinds);
 }
 
 void CWtpBidView::OnChangeBidKinds()
@@ -73,7 +79,7 @@ void CWtpBidView::OnChangeBidKinds()
     if (!isActive() || isLoading() || m_kindsEdit == nullptr)
         return;
     m_bidKinds = m_kindsEdit->GetInt();
-    SetGridRowCount(m_bidKinds);
+    grid()->SetRowCount(m_bidKinds);
 }
 
 void CWtpBidView::takeDesign()
@@ -94,7 +100,7 @@ void CWtpBidView::Relayout()
 {
     if (!m_designTaken || m_bidGroup == nullptr)
         return;
-    CGridListEdit *list = grid();
+    CBidGridList *list = grid();
     int columns = 0;
     for (int c = 0; c < list->GetColumnCount(); ++c)
         columns += list->GetColumnWidth(c);

@@ -2,7 +2,7 @@
 
 #include "app/WtpBaseView.h"
 
-class CGridListEdit;
+class CBidGridList;
 class CSpinButtonPlus;
 class QGroupBox;
 
@@ -16,10 +16,10 @@ class CWtpBidView : public CWtpBaseView
     Q_OBJECT
 
 public:
-    // `section` names the profile section of the grid's column widths; `maxKinds` is 60, or 20
-    // on the double-bounded screen.
-    CWtpBidView(unsigned templateId, int viewIndex, int format, const char *section, int maxKinds,
-                ScreenHost &host, QWidget *parent = nullptr);
+    // `gridId` is the grid's control id, `section` the profile section of its column widths;
+    // `maxKinds` is 60, or 20 on the double-bounded screen.
+    CWtpBidView(unsigned templateId, int viewIndex, int format, int gridId, const char *section,
+                int maxKinds, ScreenHost &host, QWidget *parent = nullptr);
 
     // The number of grid rows.
     int GetBidKinds() const { return m_bidKinds; }
@@ -29,10 +29,8 @@ public:
 
 protected:
     // The screen's grid and its bid group box.
-    virtual CGridListEdit *grid() const = 0;
-    virtual void SetGridRowCount(int n) = 0;
+    CBidGridList *grid() const;
     QGroupBox *bidGroup() const { return m_bidGroup; }
-    const char *section() const { return m_section; }
 
     void InitControls() override;
     QWidget *loadFocusTarget() const override;
@@ -52,6 +50,7 @@ protected:
 private:
     void takeDesign();
 
+    int m_gridId;
     const char *m_section;
     int m_maxKinds;
     int m_bidKinds = WtpScreenFields::DefaultBidKinds;

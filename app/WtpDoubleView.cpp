@@ -25,7 +25,7 @@ constexpr int MemoLimit = 300;
 } // namespace
 
 CWtpDoubleView::CWtpDoubleView(ScreenHost &host, QWidget *parent)
-    : CWtpBidView(IddWtpDoubleView, ViewIndex::WtpDouble, CBXRCalc::WtpDouble, "WtpDouble",
+    : CWtpBidView(IddWtpDoubleView, ViewIndex::WtpDouble, CBXRCalc::WtpDouble, GridId, "WtpDouble",
                   MaxKinds, host, parent)
     , m_ui(std::make_unique<Ui::WtpDoubleView>())
 {
@@ -39,20 +39,9 @@ CWtpDoubleListCtrl *CWtpDoubleView::list() const
     return control<CWtpDoubleListCtrl>(GridId);
 }
 
-CGridListEdit *CWtpDoubleView::grid() const
-{
-    return list();
-}
-
-void CWtpDoubleView::SetGridRowCount(int n)
-{
-    list()->SetRowCount(n);
-}
-
 void CWtpDoubleView::InitControls()
 {
     CWtpBidView::InitControls();
-    list()->Init(section());
     list()->SetRowCount(WtpScreenFields::DefaultBidKinds);
     for (int i = 0; i < 2; ++i) {
         m_secondCodes[i] = control<CConditionEdit>(SecondCodeIds[i]);

@@ -29,8 +29,6 @@ public:
     bool CheckSecondDuplicateCode(CConditionEdit &edit, std::string &message);
 
 protected:
-    CGridListEdit *grid() const override;
-    void SetGridRowCount(int n) override;
     void InitControls() override;
     void LoadScreenFields(const WtpScreenFields &fields) override;
     void StoreScreenFields(WtpScreenFields &fields) override;

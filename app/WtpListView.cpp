@@ -11,28 +11,12 @@ constexpr int MaxKinds = 60;
 
 CWtpListView::CWtpListView(unsigned templateId, int viewIndex, int format, const char *section,
                            ScreenHost &host, QWidget *parent)
-    : CWtpBidView(templateId, viewIndex, format, section, MaxKinds, host, parent)
+    : CWtpBidView(templateId, viewIndex, format, GridId, section, MaxKinds, host, parent)
 {}
 
 CWtpListCtrl *CWtpListView::list() const
 {
     return control<CWtpListCtrl>(GridId);
-}
-
-CGridListEdit *CWtpListView::grid() const
-{
-    return list();
-}
-
-void CWtpListView::SetGridRowCount(int n)
-{
-    list()->SetRowCount(n);
-}
-
-void CWtpListView::InitControls()
-{
-    CWtpBidView::InitControls();
-    list()->Init(section());
 }
 
 void CWtpListView::LoadScreenFields(const WtpScreenFields &fields)

@@ -17,9 +17,6 @@ public:
     CWtpListCtrl *list() const;
 
 protected:
-    CGridListEdit *grid() const override;
-    void SetGridRowCount(int n) override;
-    void InitControls() override;
     void LoadScreenFields(const WtpScreenFields &fields) override;
     void StoreScreenFields(WtpScreenFields &fields) override;
     BidAmounts bidAmounts() const override;

@@ -220,7 +220,7 @@ bool WtpDoubleListCore::AcceptCellText(int row, int column, std::string &editorT
     return true;
 }
 
-void WtpDoubleListCore::OnCellEditEnd(int column, std::string &text) const
+void WtpDoubleListCore::OnCellEditEnd(int, int column, std::string &text) const
 {
     if (column >= FirstBidColumn && column <= RefusedBidColumn)
         text = FormatNumberOrEmpty(TextToNumberOrMissing(text), m_common);

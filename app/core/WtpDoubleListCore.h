@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/BidGridCells.h"
+#include "app/core/BidGrid.h"
 
 #include <string>
 #include <vector>
@@ -43,7 +43,7 @@ std::vector<BidRow> SortAndAdjustBidRows(const std::vector<BidRow> &rows,
 // decimals count, the largest of the three columns' counts. A fixed number of rows set by the
 // screen, without an entry row; rows removed by a smaller count wait in a stash of bid rows until
 // the grid next receives the focus. Works on cells it does not own. Texts are code page 932.
-class WtpDoubleListCore
+class WtpDoubleListCore : public BidGridRules
 {
 public:
     static constexpr int FirstBidColumn = 1;
@@ -58,10 +58,10 @@ public:
     // The decimals count of amount column 1, 2 or 3.
     int GetColumnDecimals(int column) const { return m_columns[column - 1]; }
     const std::vector<BidRow> &GetStash() const { return m_stash; }
-    void ClearStash() { m_stash.clear(); }
+    void ClearStash() override { m_stash.clear(); }
 
     // n rows, as the one-column grid; stashed rows come back in their values' own digits.
-    void SetRowCount(int n);
+    void SetRowCount(int n) override;
     // Grows to the number of first bids (never shrinks), shows row i of the three arrays with
     // the decimals of the loaded values, clears the rows beyond them.
     void LoadBids(const std::vector<double> &first, const std::vector<double> &ifAccepted,
@@ -78,33 +78,36 @@ public:
     // The editor of a cell, with x the row's first bid: column 0 or 1, or x missing, is edited
     // as column 1 from 0 up; column 2 from x up; column 3 from 0 to x. A real of at most 10
     // decimals, may be empty, starting with the cell's value. Always true.
-    bool CellCondition(int row, int &column, ConditionRecord &condition) const;
+    bool CellCondition(int row, int &column, ConditionRecord &condition) const override;
     // The commit of the text now in the cell: a first bid equal to another row's is refused with
     // "同一の提示額が有ります。"; an emptied first bid empties its row's second bids; a new first
     // bid fills the row's empty second-bid cells with the next higher and the next lower first bid
     // of the other rows; the decimals counts follow, and `editorText` is re-formatted with the
     // common count.
-    bool AcceptCellText(int row, int column, std::string &editorText, std::string &message);
+    bool AcceptCellText(int row, int column, std::string &editorText,
+                        std::string &message) override;
     // After the editor wrote `text` into the cell: an amount takes the common decimals count, as
     // the commit gave the editor.
-    void OnCellEditEnd(int column, std::string &text) const;
+    void OnCellEditEnd(int row, int column, std::string &text) const override;
     // Sorts the rows, adjusts the second bids and writes back the cells that change; returns what
     // was adjusted.
     BidAdjustment SortAndAdjust();
+    // SortAndAdjust; the message of its marks.
+    std::string OnLeave() override { return SortAndAdjust().Message(); }
 
     // Whether the row's first-bid cell is empty.
     bool IsFirstBidEmpty(int row) const;
 
     // The movement rules (row and column in-out).
-    void FirstRow(int &row, int &column) const;
-    void LastRow(int &row, int &column) const;
-    void PreviousRow(int &row, int &column) const;
-    void NextRow(int &row, int &column) const;
-    void FirstColumn(int &row, int &column) const;
-    void LastColumn(int &row, int &column) const;
-    bool PreviousCell(int &row, int &column) const;
-    bool NextCell(int &row, int &column) const;
-    void NextCellOrFirst(int &row, int &column) const;
+    void FirstRow(int &row, int &column) const override;
+    void LastRow(int &row, int &column) const override;
+    void PreviousRow(int &row, int &column) const override;
+    void NextRow(int &row, int &column) const override;
+    void FirstColumn(int &row, int &column) const override;
+    void LastColumn(int &row, int &column) const override;
+    bool PreviousCell(int &row, int &column) const override;
+    bool NextCell(int &row, int &column) const override;
+    void NextCellOrFirst(int &row, int &column) const override;
 
 private:
     int lastRow() const { return m_cells.GetRowCount() - 1; }

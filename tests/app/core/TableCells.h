@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/BidGridCells.h"
+#include "app/core/BidGrid.h"
 
 #include <map>
 #include <string>

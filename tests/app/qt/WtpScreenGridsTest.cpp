@@ -23,6 +23,15 @@ namespace {
 using Cell = std::pair<int, int>;
 using Texts = std::vector<std::string>;
 
+// A key pressed in the grid (in its editor while it is open) and the cell it leads to.
+struct KeyCase
+{
+    const char *name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    Cell want;
+};
+
 class WtpGrid : public WtpScreenTest
 {
 protected:
@@ -35,6 +44,16 @@ protected:
         QTest::keyClick(target, static_cast<Qt::Key>(qtKey), modifiers);
     }
     Cell cell() const { return {m_grid->GetCurrentRow(), m_grid->GetCurrentColumn()}; }
+    // Each key in turn; the editor stays open on the wanted cell.
+    template <std::size_t N> void pressKeys(const KeyCase (&cases)[N])
+    {
+        for (const KeyCase &c : cases) {
+            SCOPED_TRACE(c.name);
+            key(c.key, c.modifiers);
+            EXPECT_EQ(cell(), c.want);
+            EXPECT_TRUE(m_grid->IsEditing());
+        }
+    }
     // Tab from the bid-kind edit: the grid opens its start cell.
     void enterGrid()
     {
@@ -61,14 +80,7 @@ TEST_F(WtpGrid, KeysOfTheOneColumnGrid)
     m_grid = view->list();
     enterGrid();
     EXPECT_EQ(cell(), (Cell{0, 1}));
-    struct Case
-    {
-        const char *name;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        Cell want;
-    };
-    const Case cases[] = {
+    const KeyCase cases[] = {
         {"down", Qt::Key_Down, Qt::NoModifier, {1, 1}},
         {"home stays in the amounts", Qt::Key_Home, Qt::NoModifier, {1, 1}},
         {"end stays in the amounts", Qt::Key_End, Qt::NoModifier, {1, 1}},
@@ -81,12 +93,7 @@ TEST_F(WtpGrid, KeysOfTheOneColumnGrid)
         {"shift-tab moves up", Qt::Key_Backtab, Qt::ShiftModifier, {1, 1}},
         {"ctrl-home", Qt::Key_Home, Qt::ControlModifier, {0, 1}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        key(c.key, c.modifiers);
-        EXPECT_EQ(cell(), c.want);
-        EXPECT_TRUE(m_grid->IsEditing());
-    }
+    pressKeys(cases);
     // Shift-Tab on row 0 and Tab on the last row leave the grid.
     key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), edit(1078));
@@ -105,14 +112,7 @@ TEST_F(WtpGrid, KeysOfTheDoubleGridSkipSecondBidsOfAnEmptyRow)
     m_grid = view->list();
     enterGrid();
     EXPECT_EQ(cell(), (Cell{0, 1}));
-    struct Case
-    {
-        const char *name;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        Cell want;
-    };
-    const Case cases[] = {
+    const KeyCase cases[] = {
         {"tab to acceptance", Qt::Key_Tab, Qt::NoModifier, {0, 2}},
         {"tab to refusal", Qt::Key_Tab, Qt::NoModifier, {0, 3}},
         {"tab to the next row", Qt::Key_Tab, Qt::NoModifier, {1, 1}},
@@ -127,11 +127,7 @@ TEST_F(WtpGrid, KeysOfTheDoubleGridSkipSecondBidsOfAnEmptyRow)
         {"ctrl-end on an empty last row", Qt::Key_End, Qt::ControlModifier, {6, 1}},
         {"enter wraps", Qt::Key_Return, Qt::NoModifier, {0, 1}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        key(c.key, c.modifiers);
-        EXPECT_EQ(cell(), c.want);
-    }
+    pressKeys(cases);
 }
 
 TEST_F(WtpGrid, SecondBidEditorRangesFollowTheFirstBid)

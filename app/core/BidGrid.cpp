@@ -1,4 +1,4 @@
-#include "app/core/BidGridCells.h"
+#include "app/core/BidGrid.h"
 
 #include "common/NumberText.h"
 #include "common/PrintfFormat.h"
