@@ -32,6 +32,13 @@ CBidGridList::CBidGridList(QWidget *parent)
     });
 }
 
+CBidGridList::~CBidGridList()
+{
+    // The rules live in the subclass, which is gone by now.
+    disconnect(qApp, nullptr, this, nullptr);
+    m_rules = nullptr;
+}
+
 void CBidGridList::SetRules(BidGridRules &rules, const Column *columns, int count)
 {
     m_rules = &rules;

@@ -17,6 +17,7 @@ class CBidGridList : public CGridListEdit, protected BidGridCells
 
 public:
     explicit CBidGridList(QWidget *parent = nullptr);
+    ~CBidGridList() override;
 
     // The columns with the widths of the profile section (the defaults alone while Ctrl is held),
     // and the start cell (0, 1).
