@@ -244,10 +244,11 @@ bool CWtpBaseView::CanLeaveScreen()
     CConditionEdit *edit = codeEdit(slot);
     if (edit == nullptr)
         return true;
-    BeepWarning();
-    ConditionEditDefaultError(*edit, DuplicateCodeMessage);
+    // The focus first: the box it leaves clears the status line when it checks itself.
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
+    BeepWarning();
+    ConditionEditDefaultError(*edit, DuplicateCodeMessage);
     return false;
 }
 

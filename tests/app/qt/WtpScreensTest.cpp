@@ -368,6 +368,45 @@ TEST_F(WtpCodes, PrintWithARepeatedCodeDoesNothingAndAfterTheFixStoresFirst)
     EXPECT_EQ(m_host.posted, (std::vector<int>{IdFilePrint, IdcDataExportHook, IdcDataMergeHook}));
 }
 
+TEST_F(WtpCodes, ExportWithANoteCodeEqualToABidDoesNothing)
+{
+    create<CWtpSingleView>(CBXRCalc::WtpSingle);
+    static_cast<CWtpCard &>(*m_calc.GetWtp()).SetBids({1000, 2000});
+    m_calc.GetWtp()->SetNoteCodeAt(1, 2000);
+    activate();
+    EXPECT_TRUE(m_view->commands().onCommand(IdmDataExport));
+    EXPECT_TRUE(m_host.posted.empty());
+    EXPECT_EQ(QApplication::focusWidget(), edit(1112));
+    EXPECT_EQ(lastStatus(), "コードが重複しています");
+    typeInto(edit(1112), "9");
+    EXPECT_TRUE(m_view->commands().onCommand(IdmDataExport));
+    EXPECT_EQ(m_host.posted, (std::vector<int>{IdcDataExportHook}));
+    EXPECT_EQ(m_calc.GetWtp()->GetNoteCode2(), 9);
+}
+
+TEST_F(WtpScreenTest, UnitListAndTheEditsLimits)
+{
+    create<CWtpDoubleView>(CBXRCalc::WtpDouble);
+    activate();
+    auto *combo = item<QComboBox>(1117);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(Cp932Of(combo->itemText(0)), "円");
+    EXPECT_EQ(Cp932Of(combo->itemText(1)), "千円");
+    EXPECT_EQ(Cp932Of(combo->itemText(2)), "万円");
+    EXPECT_EQ(combo->insertPolicy(), QComboBox::NoInsert);
+    // Ten bytes: five double-byte characters, not a sixth.
+    typeInto(combo->findChild<QLineEdit *>(), "あいうえおか");
+    EXPECT_EQ(text(1117), "あいうえお");
+    // Codes: at most 10 decimals, any sign; amounts from 0 up.
+    typeInto(edit(1333), "-1.12345678901");
+    EXPECT_EQ(text(1333), "-1.1234567890");
+    typeInto(edit(1078), "7");
+    auto *grid = item<CGridListEdit>(1326);
+    grid->BeginEdit(0, 1);
+    typeText(grid->GetEditor(), QStringLiteral("-5"));
+    EXPECT_EQ(grid->GetEditor()->GetText(), "5");
+}
+
 TEST_F(WtpScreenTest, HelpHitTestNamesTheControlUnderThePoint)
 {
     create<CWtpCardView>(CBXRCalc::WtpCard);
