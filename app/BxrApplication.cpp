@@ -11,6 +11,8 @@
 #include "common/BXRApp.h"
 #include "dataset/BXRDoc.h"
 #include "dialogs/DataSetDialogs.h"
+#include "dialogs/EstimationDialogs.h"
+#include "dialogs/ReportDialogs.h"
 #include "output/qt/DlgGraphView.h"
 #include "output/qt/OutputView.h"
 #include "output/qt/PrintDialogRegistration.h"
@@ -26,34 +28,36 @@ CBxrApplication::CBxrApplication(CBXRApp &app, AnalysisRunners runners)
     : m_app(app)
     , m_runners(std::move(runners))
 {
-    installMessageService(&m_messages);
-    installKeyState(&m_keys);
-    installDrawingContextFactory(&m_bitmaps);
-    installBusyIndicator(&m_busy);
-    installFileDialogService(&m_files);
-    installDialogService(&m_dialogs);
-    installHelpService(&m_help);
+    m_previous.messages = installMessageService(&m_messages);
+    m_previous.keys = installKeyState(&m_keys);
+    m_previous.bitmaps = installDrawingContextFactory(&m_bitmaps);
+    m_previous.busy = installBusyIndicator(&m_busy);
+    m_previous.files = installFileDialogService(&m_files);
+    m_previous.dialogs = installDialogService(&m_dialogs);
+    m_previous.help = installHelpService(&m_help);
     registerDialogs();
     buildCommands();
 }
 
 CBxrApplication::~CBxrApplication()
 {
-    installHelpService(nullptr);
-    installDialogService(nullptr);
-    installFileDialogService(nullptr);
-    installBusyIndicator(nullptr);
-    installDrawingContextFactory(nullptr);
-    installKeyState(nullptr);
-    installMessageService(nullptr);
     m_graphWindow.reset();
     m_frame.reset();
+    installHelpService(m_previous.help);
+    installDialogService(m_previous.dialogs);
+    installFileDialogService(m_previous.files);
+    installBusyIndicator(m_previous.busy);
+    installDrawingContextFactory(m_previous.bitmaps);
+    installKeyState(m_previous.keys);
+    installMessageService(m_previous.messages);
 }
 
 void CBxrApplication::registerDialogs()
 {
     RegisterSetupDialog(m_dialogs);
     RegisterDataSetDialogs(m_dialogs);
+    RegisterReportDialogs(m_dialogs);
+    RegisterEstimationDialogs(m_dialogs);
     RegisterPrintDialogs(m_dialogs, m_printer);
 }
 

@@ -72,8 +72,11 @@ private:
     void *m_handle = nullptr;
 };
 
-// Open, find, lock, call, release, close. Returns whether the call was made.
-template <typename Function, typename Call> bool callLibrary(const char *title, Call &&call)
+// Open, find, lock, call, release, close. Returns whether the call was made. Without the lock
+// the call counts as made once the export was found.
+enum class Locking { Locked, Unlocked };
+template <typename Function, typename Call>
+bool callLibrary(const char *title, Call &&call, Locking locking = Locking::Locked)
 {
     const std::string exportName = title;
     const std::string fileName = exportName + ".so";
@@ -83,6 +86,10 @@ template <typename Function, typename Call> bool callLibrary(const char *title, 
     void *symbol = library.find(fileName, exportName);
     if (!symbol)
         return false;
+    if (locking == Locking::Unlocked) {
+        std::forward<Call>(call)(reinterpret_cast<Function>(symbol));
+        return true;
+    }
     LibraryMutexHandle lock;
     if (!LockLibraryMutex(lock, fileName)) {
         ReleaseLibraryMutex(lock);
@@ -123,6 +130,15 @@ bool CallChiSquareLibrary(double statistic, int degreesOfFreedom, double &probab
         function(&statistic, &degreesOfFreedom, &probability, &status);
     });
     return made && status == 0;
+}
+
+bool CallChiSquareLibraryUnlocked(double statistic, int degreesOfFreedom, double &probability,
+                                  int &status)
+{
+    return callLibrary<ChiSquareFunction>(
+        LibraryTitleChiSquare,
+        [&](auto function) { function(&statistic, &degreesOfFreedom, &probability, &status); },
+        Locking::Unlocked);
 }
 
 bool CallLeastSquaresLibrary(const double *dataMatrix, const double *options, double *results)
@@ -182,6 +198,13 @@ bool CallNormalLibrary(double value, double &probability)
 {
     return callLibrary<NormalFunction>(LibraryTitleNormal,
                                        [&](auto function) { function(&value, &probability); });
+}
+
+bool CallNormalLibraryUnlocked(double value, double &probability)
+{
+    return callLibrary<NormalFunction>(
+        LibraryTitleNormal, [&](auto function) { function(&value, &probability); },
+        Locking::Unlocked);
 }
 
 std::string BuildProgressFilePath(std::string folder, const std::string &fileName)

@@ -57,6 +57,15 @@ inline constexpr const char TwoSampleTestProgressFileName[] = "BxrTwoSampleTest.
 // Normal distribution: probability receives the library's two-sided tail probability of value.
 [[nodiscard]] bool CallNormalLibrary(double value, double &probability);
 
+// The chi-square and normal libraries called without the lock, for the comparisons of two
+// fits and of two Turnbull means, which do not serialise their call with other processes. The
+// library is opened and its export found as above, with the same two messages on failure; true
+// when the export was called. `status` receives the chi-square library's status as it left it
+// (the caller sets it first); `probability` is left as it was on a failure.
+[[nodiscard]] bool CallChiSquareLibraryUnlocked(double statistic, int degreesOfFreedom,
+                                                double &probability, int &status);
+[[nodiscard]] bool CallNormalLibraryUnlocked(double value, double &probability);
+
 // folder + '/' (unless the folder is empty or already ends in '/') + fileName.
 std::string BuildProgressFilePath(std::string folder, const std::string &fileName);
 

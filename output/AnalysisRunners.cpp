@@ -8,10 +8,16 @@
 #include "estimation/Weibull.h"
 #include "estimation/WtpFreeCard.h"
 #include "reports/Average.h"
+#include "reports/Chi2Test.h"
+#include "reports/CompareDataSets.h"
 #include "reports/Correlation.h"
 #include "reports/CrossTabulation.h"
 #include "reports/Frequency.h"
 #include "reports/Fundamental.h"
+#include "reports/PopRevise.h"
+#include "reports/PopTotal.h"
+#include "reports/ResultReport.h"
+#include "reports/TimeSeries.h"
 
 AnalysisRunners defaultAnalysisRunners()
 {
@@ -28,7 +34,11 @@ AnalysisRunners defaultAnalysisRunners()
     r.RunWeibull = RunWeibull;
     r.RunLogistic = RunLogistic;
     r.CalcLogit = CalcLogit;
-    // Not in the program yet, so their commands stay disabled: CalcChi2Test, CalcPopRevise,
-    // CalcPopTotal, RunTimeSeries, CompareDataSets, CreateResultReport.
+    r.CalcChi2Test = CalcChi2Test;
+    r.CalcPopRevise = CalcPopRevise;
+    r.CalcPopTotal = CalcPopTotal;
+    r.RunTimeSeries = RunTimeSeries;
+    r.CompareDataSets = CompareDataSets;
+    r.CreateResultReport = CreateResultReport;
     return r;
 }

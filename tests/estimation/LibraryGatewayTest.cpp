@@ -128,6 +128,60 @@ TEST(LibraryGateway, CallsTheDistributionLibraries)
     ReleaseLibraryMutex(handle);
 }
 
+// The comparisons' calls take no lock: a held lock neither delays nor stops them, and the
+// chi-square status comes back as the library left it.
+TEST(LibraryGateway, UnlockedCallsIgnoreAHeldLockAndReturnTheStatus)
+{
+    GatewayTestEnvironment env;
+    ScriptedMessageService messages;
+    const std::string lockPaths[] = {LibraryLockFilePath("BxrNormal.so"),
+                                     LibraryLockFilePath("BxrChiSquare.so")};
+    std::vector<int> held;
+    for (const std::string &path : lockPaths) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+        held.push_back(fd);
+    }
+    ScopedLibraryLockDeadline shortWait(100ms);
+    double p = -1.0;
+    ASSERT_TRUE(CallNormalLibraryUnlocked(1.959963984540054, p));
+    EXPECT_NEAR(p, 0.05, 1e-15);
+    int status = -1;
+    double chi = -1.0;
+    ASSERT_TRUE(CallChiSquareLibraryUnlocked(3.841458820694124, 1, chi, status));
+    EXPECT_EQ(status, 0);
+    EXPECT_NEAR(chi, 0.05, 1e-15);
+    status = -1;
+    chi = -1.0;
+    EXPECT_TRUE(CallChiSquareLibraryUnlocked(3.0, 0, chi, status));
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(chi, -1.0);
+    EXPECT_TRUE(messages.shown().empty());
+    for (const int fd : held)
+        ::close(fd);
+}
+
+TEST(LibraryGateway, UnlockedCallsShowTheGatewayMessages)
+{
+    GatewayTestEnvironment env;
+    const std::string folder = makeFolder(env);
+    std::filesystem::copy_file(std::filesystem::path(LibraryFolder()) / "BxrNormal.so",
+                               std::filesystem::path(folder) / "BxrChiSquare.so");
+    ScopedLibraryFolder useFolder(folder);
+    ScriptedMessageService messages;
+    messages.expect(MessageKind::Warning, IDOK, "BxrNormal.so をロードできません。");
+    messages.expect(MessageKind::Warning, IDOK,
+                    "BxrChiSquare.so 内に関数 BxrChiSquare が存在しません。");
+    double p = -1.0;
+    EXPECT_FALSE(CallNormalLibraryUnlocked(1.0, p));
+    EXPECT_EQ(p, -1.0);
+    int status = -1;
+    EXPECT_FALSE(CallChiSquareLibraryUnlocked(1.0, 1, p, status));
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(p, -1.0);
+}
+
 TEST(LibraryGateway, LeastSquaresWithTwentyFourVariablesAndConstant)
 {
     GatewayTestEnvironment env;

@@ -224,6 +224,10 @@ void applyLine(CBXRCalc &calc, const std::vector<std::string> &f)
             if (values[i] != "-")
                 a.SetInputValue(static_cast<int>(i), number(values[i]));
         }
+    } else if (key == "statistic") {
+        calc.AddPopulation(at(1), at(2), at(3), at(4));
+    } else if (key == "class") {
+        calc.GetPopulation(calc.GetPopulationCount() - 1)->AddClass(at(1), number(f.at(2)));
     } else {
         ADD_FAILURE() << "unknown fixture line " << key;
     }

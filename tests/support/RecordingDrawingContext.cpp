@@ -65,6 +65,7 @@ RecordingDrawingContext::Record RecordingDrawingContext::base(Op op) const
     r.font = selectedFont();
     r.color = textColor();
     r.bkMode = bkMode();
+    r.bkColor = bkColor();
     r.textAlign = textAlign();
     return r;
 }

@@ -23,6 +23,7 @@ public:
         std::string text;  // Text: the text (code page 932)
         COLORREF color = 0;  // Text: text colour; Pixel: the colour
         int bkMode = OPAQUE;
+        COLORREF bkColor = 0xFFFFFF; // the text background in OPAQUE mode
         unsigned textAlign = 0;
     };
 

@@ -21,13 +21,19 @@ ScriptedDialogService::~ScriptedDialogService()
 
 ScriptedDialogService &ScriptedDialogService::pressOk(unsigned templateId, Fill fill)
 {
-    m_script.push_back({templateId, true, std::move(fill)});
+    m_script.push_back({templateId, Step::Ok, std::move(fill)});
+    return *this;
+}
+
+ScriptedDialogService &ScriptedDialogService::endWithOk(unsigned templateId, Fill fill)
+{
+    m_script.push_back({templateId, Step::EndWithOk, std::move(fill)});
     return *this;
 }
 
 ScriptedDialogService &ScriptedDialogService::pressCancel(unsigned templateId)
 {
-    m_script.push_back({templateId, false, {}});
+    m_script.push_back({templateId, Step::Cancel, {}});
     return *this;
 }
 
@@ -60,11 +66,11 @@ int ScriptedDialogService::runSteps(unsigned templateId, DialogRecord &record,
             ADD_FAILURE() << "expected dialog " << step.templateId << ", got " << templateId;
             return IDCANCEL;
         }
-        if (!step.ok)
+        if (step.action == Step::Cancel)
             return IDCANCEL;
         if (step.fill)
             step.fill(record);
-        if (!onOk || onOk(record))
+        if (step.action == Step::EndWithOk || !onOk || onOk(record))
             return IDOK;
         ++m_refusals;
     }

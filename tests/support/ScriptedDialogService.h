@@ -27,6 +27,9 @@ public:
     // Fills the record (when given) and presses OK.
     ScriptedDialogService &pressOk(unsigned templateId, Fill fill = {});
     ScriptedDialogService &pressCancel(unsigned templateId);
+    // Fills the record (when given) and ends the dialog with IDOK without running the OK
+    // handler, as a dialog that closes itself does (a data check that failed inside it).
+    ScriptedDialogService &endWithOk(unsigned templateId, Fill fill = {});
 
     // Template ids of the dialogs run, in order (a dialog kept open counts once).
     const std::vector<unsigned> &shown() const { return m_shown; }
@@ -40,8 +43,9 @@ private:
 
     struct Step
     {
+        enum Action { Ok, Cancel, EndWithOk };
         unsigned templateId;
-        bool ok;
+        Action action;
         Fill fill;
     };
     std::deque<Step> m_script;

@@ -67,6 +67,7 @@ class DataSet:
         self.unit, self.notes = "", [None, None]
         self.bids, self.accepted, self.refused, self.second_notes = [], [], [], [None, None]
         self.records = 0
+        self.statistics = []  # (name, unit, source, memo, [(class name, frequency)])
         self.attributes = [Attribute(n, -1, "", 0) for n in RESERVED.get(wtp_type, [])]
 
     def attribute(self, name):
@@ -133,6 +134,10 @@ def read_fixture(path):
         elif key == "values":
             a = current.attribute(f[1])
             a.values = [None if v == "-" else number(v) for v in f[2].split(" ")]
+        elif key == "statistic":
+            current.statistics.append((f[1], get(2), get(3), get(4), []))
+        elif key == "class":
+            current.statistics[-1][4].append((f[1], number(f[2])))
         else:
             raise ValueError(line)
     return datasets, runs

@@ -78,6 +78,25 @@ TEST(Seams, ScriptedDialogKeepsTheDialogOpenWhileTheEstimationFails)
     EXPECT_EQ(recordAs<OptionRecord>(record), &record);
 }
 
+// A dialog that ends itself with OK (a failed data check inside it) runs no handler, and its
+// copy is taken back as on any OK.
+TEST(Seams, ADialogEndingItselfWithOkSkipsTheHandler)
+{
+    ScriptedDialogService dialogs;
+    dialogs.pressOk(187, [](DialogRecord &r) { recordAs<CopiedRecord>(r)->iterations = 5; })
+        .endWithOk(187, [](DialogRecord &r) { recordAs<CopiedRecord>(r)->iterations = 7; });
+    CopiedRecord record;
+    int runs = 0;
+    const auto refuse = [&](DialogRecord &) {
+        ++runs;
+        return false;
+    };
+    EXPECT_EQ(dialogService().runDialog(187, record, refuse), IDOK);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(dialogs.refusals(), 1);
+    EXPECT_EQ(record.iterations, 7);
+}
+
 TEST(Seams, ACopiedRecordChangesOnlyOnOk)
 {
     ScriptedDialogService dialogs;
