@@ -1,47 +1,37 @@
+#include "app/BxrApplication.h"
+#include "app/MainFrame.h"
 #include "common/BXRApp.h"
-#include "app/MainWindow.h"
-#include "dialogs/ReportDialogs.h"
 #include "platform/qt/QtDrawingContext.h"
-#include "platform/qt/QtKeyState.h"
-#include "platform/qt/QtMessageService.h"
-#include "platform/qt/QtServices.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <string>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bexoran"));
-    CBXRApp bxrApp;
-    bxrApp.SetRegistryKey("Orvik");
+    // The frame ends the run itself once its close questions are answered; a graph or help
+    // window left open does not keep the program alive.
+    QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
+    // The program speaks Japanese: Qt's own buttons and dialogs too, where Qt ships the texts.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
-    // The screen's halves of the core seams, for the program's whole run.
-    QtMessageService messages;
-    QtKeyState keys;
-    QtDrawingContextFactory bitmaps;
-    QtBusyIndicator busy;
-    QtFileDialogService files;
-    QtDialogService dialogs;
-    RegisterReportDialogs(dialogs);
-    installMessageService(&messages);
-    installKeyState(&keys);
-    installDrawingContextFactory(&bitmaps);
-    installBusyIndicator(&busy);
-    installFileDialogService(&files);
-    installDialogService(&dialogs);
-
-    MainWindow window;
-    messages.setParent(&window);
-    files.setParent(&window);
-    dialogs.setParent(&window);
-    window.show();
-    const int result = QApplication::exec();
-    installDialogService(nullptr);
-    installFileDialogService(nullptr);
-    installBusyIndicator(nullptr);
-    installDrawingContextFactory(nullptr);
-    installKeyState(nullptr);
-    installMessageService(nullptr);
-    return result;
+    CBXRApp app;
+    CBxrApplication gui(app);
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    if (!gui.InitInstance(arguments, QDir::currentPath().toStdString()))
+        return 1;
+    QObject::connect(gui.mainFrame(), &CMainFrame::frameClosed, &qapp, &QApplication::quit,
+                     Qt::QueuedConnection);
+    return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 // survfit on the same data.
 //   bench_runners [runs]
 #include "common/NumberText.h"
+#include "bench/BenchServices.h"
 #include "dataset/BXRCalc.h"
 #include "dataset/WtpDouble.h"
 #include "estimation/LeastSquares.h"
@@ -59,53 +60,6 @@ struct Lcg
         return std::sqrt(-2.0 * std::log(u)) * std::cos(6.283185307179586 * v);
     }
 };
-
-// Answers every dialog with OK after filling its record.
-class AnsweringDialogs : public DialogService
-{
-public:
-    std::function<void(DialogRecord &)> fill;
-    int runDialog(unsigned, DialogRecord &record, const DialogOkHandler &onOk) override
-    {
-        return RunOnRecordCopy(record, [this, &onOk](DialogRecord &edited) {
-            if (fill)
-                fill(edited);
-            return !onOk || onOk(edited) ? IDOK : IDCANCEL;
-        });
-    }
-};
-
-// Counts the boxes: a benchmark run must show none.
-class CountingMessages : public MessageService
-{
-public:
-    int boxes = 0;
-    int showMessage(MessageKind kind, const std::string &, unsigned) override
-    {
-        ++boxes;
-        return defaultMessageResult(kind);
-    }
-    void beep() override {}
-};
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double timeMs(int runs, const std::function<void()> &f)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    return median(times);
-}
 
 // Free answer: the WTP answer (censored at 0 for the tobit) and 59 quantities.
 void fillFree(CBXRCalc &calc, Lcg &rng)

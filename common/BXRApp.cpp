@@ -74,3 +74,14 @@ std::string CBXRApp::TakeDataSetFileName()
 {
     return std::exchange(m_dataSetFileName, std::string());
 }
+
+void CBXRApp::LoadStdProfileSettings(int count)
+{
+    m_recentFiles = RecentFileList(count);
+    m_recentFiles.ReadList(m_profile);
+}
+
+void CBXRApp::AddToRecentFileList(const std::string &path)
+{
+    m_recentFiles.Add(path, m_profile);
+}

@@ -3,14 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "common/RecentFileList.h"
 #include "platform/core/ProfileStore.h"
 
 class StatusSink;
 
 // The application object, as far as the rest of the program relies on it: its name (the
 // message-box caption), the profile key and store of the settings, the route of status-bar
-// texts, the closing flag and the files named on the command line. One instance lives for the
-// program's run; CBXRApp::current() reaches it. Texts are code page 932.
+// texts, the closing flag, and the files and the template maintenance switch of the command
+// line. One instance lives for the program's run; CBXRApp::current() reaches it. Texts are code
+// page 932.
 class CBXRApp
 {
 public:
@@ -40,6 +42,12 @@ public:
     // A null value removes the entry.
     bool WriteProfileString(const char *section, const char *entry, const char *value);
 
+    // The recent-file list: LoadStdProfileSettings sizes it (`count` files) and reads it from the
+    // profile; AddToRecentFileList puts a path at its top and stores it.
+    void LoadStdProfileSettings(int count);
+    void AddToRecentFileList(const std::string &path);
+    const RecentFileList &recentFiles() const { return m_recentFiles; }
+
     // The frame installs its status bar here (not owned; null removes it).
     void setStatusSink(StatusSink *sink) { m_statusSink = sink; }
     StatusSink *statusSink() const { return m_statusSink; }
@@ -54,15 +62,21 @@ public:
     // The output-workbook file named on the command line, empty when none.
     void setOutputFileName(std::string path) { m_outputFileName = std::move(path); }
     const std::string &GetOutputFileName() const { return m_outputFileName; }
+    // The template maintenance switch of the command line ("-M", "/M"): the attribute and
+    // population screens then edit the supplied templates instead of the user's.
+    void setTemplateMaintenance(bool on) { m_templateMaintenance = on; }
+    bool IsTemplateMaintenance() const { return m_templateMaintenance; }
 
 private:
     std::string m_appName;
     std::string m_company = "Orvik";
     std::string m_profileName = "BXR";
     ProfileStore m_profile;
+    RecentFileList m_recentFiles;
     StatusSink *m_statusSink = nullptr;
     bool m_closing = false;
     std::string m_dataSetFileName;
     std::string m_outputFileName;
+    bool m_templateMaintenance = false;
     CBXRApp *m_previous = nullptr;
 };

@@ -5,6 +5,9 @@
 #include "dataset/WtpDouble.h"
 #include "platform/core/Archive.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 
 // The archived data set: fields in a fixed order, no tags. Reading trusts nothing: every count is
@@ -20,7 +23,8 @@ constexpr std::int32_t NoLimit = std::numeric_limits<std::int32_t>::max();
 constexpr std::size_t OptionalBytes = 12;
 constexpr std::size_t TextBytes = 1;
 constexpr std::size_t ItemBytes = 2 * OptionalBytes + TextBytes + 4;
-constexpr std::size_t AttributeBytes = 2 * OptionalBytes + 4 + TextBytes + 4 + TextBytes + 4 + 4 + 4 + 4;
+constexpr std::size_t AttributeBytes
+    = 2 * OptionalBytes + 4 + TextBytes + 4 + TextBytes + 4 + 4 + 4 + 4;
 constexpr std::size_t ClassBytes = OptionalBytes + TextBytes;
 constexpr std::size_t PopulationBytes = 4 * TextBytes + 4;
 
@@ -140,6 +144,75 @@ bool loadWtp(Archive &ar, CWtpBase &wtp)
     return true;
 }
 
+// The respondent values are most of a data set's bytes: they are encoded a chunk at a time.
+void storeValues(Archive &ar, const std::vector<CInputData> &values)
+{
+    constexpr std::size_t Chunk = 512;
+    unsigned char encoded[Chunk * Archive::OptionalBytes];
+    for (std::size_t start = 0; start < values.size(); start += Chunk) {
+        const std::size_t n = std::min(Chunk, values.size() - start);
+        for (std::size_t k = 0; k < n; ++k) {
+            const CInputData &v = values[start + k];
+            Archive::encodeOptional(v.GetSetFlag(), v.GetValue(),
+                                    encoded + k * Archive::OptionalBytes);
+        }
+        ar.writeBytes(
+            std::string_view(reinterpret_cast<const char *>(encoded), n * Archive::OptionalBytes));
+    }
+}
+
+// Walks a run of archived optional numbers as values, so that the list is built from them in
+// one write instead of being sized and then overwritten.
+class EncodedValues
+{
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = CInputData;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const CInputData *;
+    using reference = CInputData;
+
+    explicit EncodedValues(const unsigned char *at)
+        : m_at(at)
+    {}
+    CInputData operator*() const
+    {
+        std::int32_t flag;
+        double number;
+        Archive::decodeOptional(m_at, flag, number);
+        CInputData value;
+        value.SetFields(flag, number);
+        return value;
+    }
+    EncodedValues &operator++()
+    {
+        m_at += Archive::OptionalBytes;
+        return *this;
+    }
+    EncodedValues operator++(int)
+    {
+        EncodedValues before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const EncodedValues &o) const { return m_at == o.m_at; }
+    bool operator!=(const EncodedValues &o) const { return m_at != o.m_at; }
+
+private:
+    const unsigned char *m_at;
+};
+
+// The values of an attribute; the count has been checked against the bytes left.
+bool loadValues(Archive &ar, std::vector<CInputData> &values, std::int32_t count)
+{
+    const std::size_t bytes = static_cast<std::size_t>(count) * Archive::OptionalBytes;
+    const unsigned char *run;
+    if (!ar.readSpan(bytes, run, "value"))
+        return false;
+    values.assign(EncodedValues(run), EncodedValues(run + bytes));
+    return true;
+}
+
 void storeAttribute(Archive &ar, const CPersonalAttribute &a)
 {
     storeOptional(ar, a.GetMinimum());
@@ -158,8 +231,7 @@ void storeAttribute(Archive &ar, const CPersonalAttribute &a)
         ar.writeInt32(item.GetExclude());
     }
     ar.writeInt32(a.GetRecordCount());
-    for (const CInputData &value : a.GetInputData())
-        storeOptional(ar, value);
+    storeValues(ar, a.GetInputData());
 }
 
 bool loadAttribute(Archive &ar, CPersonalAttribute &a, std::int32_t recordCount)
@@ -195,12 +267,7 @@ bool loadAttribute(Archive &ar, CPersonalAttribute &a, std::int32_t recordCount)
         ar.fail("value count", "differs from the record count");
         return false;
     }
-    a.SetRecordCount(valueCount);
-    for (CInputData &value : a.GetInputData()) {
-        if (!loadOptional(ar, value, "value"))
-            return false;
-    }
-    return true;
+    return loadValues(ar, a.GetInputData(), valueCount);
 }
 
 void storePopulation(Archive &ar, const CPopulation &p)
@@ -273,6 +340,11 @@ bool recordRowsUsable(const std::vector<std::uint32_t> &rows)
 bool CBXRCalc::Serialize(Archive &ar)
 {
     if (ar.isStoring()) {
+        // The values make up nearly all of the archive.
+        std::size_t valueBytes = 0;
+        for (const auto &attribute : m_attributes)
+            valueBytes += attribute->GetInputData().size() * Archive::OptionalBytes;
+        ar.reserve(valueBytes + 65536);
         ar.writeText(m_surveyName);
         ar.writeText(m_surveyOrganisation);
         storeDate(ar, m_surveyFrom);
@@ -372,12 +444,21 @@ bool CBXRCalc::loadArchive(Archive &ar)
     m_recordCount = recordCount;
     m_attributes.clear();
     m_attributes.reserve(static_cast<std::size_t>(attributeCount));
+    LoadedAttributeChecks &checks = m_loadedAttributeChecks;
+    checks.taken = false;
+    checks.values.clear();
+    checks.snapshot.clear();
+    if (checks.wanted)
+        checks.snapshot.addInt(attributeCount);
     for (std::int32_t i = 0; i < attributeCount; ++i) {
         auto attribute = std::make_unique<CPersonalAttribute>();
         if (!loadAttribute(ar, *attribute, recordCount))
             return false;
+        if (checks.wanted)
+            checks.values.push_back(attribute->GetChecksum(&checks.snapshot));
         m_attributes.push_back(std::move(attribute));
     }
+    checks.taken = checks.wanted;
     const std::vector<const char *> reserved = reservedAttributeNames(m_wtpType);
     if (reserved.size() > m_attributes.size()) {
         ar.fail("attribute count", "fewer attributes than the answer format reserves");

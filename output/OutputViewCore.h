@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CommandRouting.h"
 #include "output/AnalysisRunners.h"
 #include "output/OutputSink.h"
 
@@ -36,14 +37,6 @@ public:
     virtual void acceptViewLeave() {}
     // Posts a command to the view itself; the frame routes it past the view to the document.
     virtual void postCommand(int id) { (void)id; }
-};
-
-// How a command shows in menus and tool bars; text empty: the menu's own.
-struct CommandState
-{
-    bool enabled = true;
-    bool checked = false;
-    std::string text;
 };
 
 // A command of the results screen: its id, what it does and, where it has one, its update rule.

@@ -115,11 +115,10 @@ void DrawGoodnessOfFitBars(DrawingContext &dc, const GraphArea &area,
         const COLORREF colour = GoodnessOfFitClassColour(static_cast<int>(i));
         Segment upper;
         Segment lower;
-        const bool drawn
-            = segment(area, populationBefore, populationBefore + population[i], f,
-                      y0 - 1.8 * band, y0 - 1.2 * band, upper)
-              && segment(area, observedBefore, observedBefore + observed[i], n, y0 - 0.8 * band,
-                         y0 - 0.2 * band, lower);
+        const bool drawn = segment(area, populationBefore, populationBefore + population[i], f,
+                                   y0 - 1.8 * band, y0 - 1.2 * band, upper)
+                           && segment(area, observedBefore, observedBefore + observed[i], n,
+                                      y0 - 0.8 * band, y0 - 0.2 * band, lower);
         populationBefore += population[i];
         observedBefore += observed[i];
         if (!drawn)

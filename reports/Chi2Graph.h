@@ -25,5 +25,4 @@ void WriteGoodnessOfFitGraph(CBXROutput &output, const std::string &attributeNam
 
 // The segments, joining lines and counts in the plot area the template laid out.
 void DrawGoodnessOfFitBars(DrawingContext &dc, const GraphArea &area,
-                           const std::vector<int> &observed,
-                           const std::vector<double> &population);
+                           const std::vector<int> &observed, const std::vector<double> &population);

@@ -236,18 +236,7 @@ void WriteGoodnessOfFitFigures(CBXROutput &output, int &r, double level,
 {
     AddTextCell(output, 1, r, "カイ二乗適合度検定：");
     r += 2;
-    output.AddBorder(r, 2, 2, 1);
-    AddTextCell(output, 2, r, "カイ二乗値");
-    AddNumberCell(output, 3, r, s.statistic, "0.00");
-    r += 1;
-    AddTextCell(output, 2, r, "自由度");
-    AddIntCell(output, 3, r, s.degreesOfFreedom);
-    r += 1;
-    AddTextCell(output, 2, r, "ｐ値");
-    AddNumberCell(output, 3, r, p, "0.00");
-    r += 1;
-    output.AddBorder(r, 2, 2, 1);
-    r += 1;
+    WriteChiSquareRows(output, r, s.statistic, s.degreesOfFreedom, p);
     AddTextCell(output, 2, r,
                 "カテゴリー分けを行われた２つの属性は有意水準"
                     + std::to_string(SignificancePercent(level)) + "％で母集団と");

@@ -23,27 +23,28 @@ void CalcChi2Test(CBXRCalc &dataSet, CBXROutput &output);
 // The counts of one run.
 struct GoodnessOfFitCounts
 {
-    int recordCount = 0;           // N
-    int counted = 0;               // m: records whose usable value some class holds, once each
-    std::vector<int> observed;     // O(i), counted per class
-    int observedTotal = 0;         // n, the sum of O(i)
+    int recordCount = 0;              // N
+    int counted = 0;                  // m: records whose usable value some class holds, once each
+    std::vector<int> observed;        // O(i), counted per class
+    int observedTotal = 0;            // n, the sum of O(i)
     std::vector<double> expectedFrom; // P(i): the frequencies of population class i's classes
-    double populationTotal = 0.0;  // F, the sum of P(i)
-    double statisticTotal = 0.0;   // T: every class of the population statistic
-    double usedTotal = 0.0;        // U: the distinct classes some population class holds
+    double populationTotal = 0.0;     // F, the sum of P(i)
+    double statisticTotal = 0.0;      // T: every class of the population statistic
+    double usedTotal = 0.0;           // U: the distinct classes some population class holds
 };
 // Counts the records into the survey classes (usable values, ReadUsableValue) and sums the
 // population frequencies. A population code that is no class index of the statistic adds
 // nothing; an empty slot of the division holds nothing.
 GoodnessOfFitCounts CountGoodnessOfFit(const CBXRCalc &dataSet, const CPersonalAttribute &attribute,
-                                       const CPopulation &population, const CDivisionChi2 &division);
+                                       const CPopulation &population,
+                                       const CDivisionChi2 &division);
 
 // The statistic: possible only when F is not 0 and no expected count E(i) = n P(i) / F is 0;
 // lowExpected when some E(i) is 5 or less.
 struct GoodnessOfFitStatistic
 {
     bool possible = false;
-    double statistic = 0.0; // sum (O(i) - E(i))^2 / E(i)
+    double statistic = 0.0;   // sum (O(i) - E(i))^2 / E(i)
     int degreesOfFreedom = 0; // k - 1
     bool lowExpected = false;
 };

@@ -23,26 +23,67 @@ const char *const Titles[4] = {
 
 const char *const AllEntries = "すべての項目を入力してください。";
 
+// The OK handler of a comparison dialog on its record type: the dialog's own check (the text of
+// its refusal, empty to go on), shown in a box that keeps the dialog open, then the test under
+// the wait cursor; the dialog closes when the test returns true.
+template <typename Record>
+DialogOkHandler testOnOk(std::string (*check)(const Record &), bool (*test)(Record &))
+{
+    return [check, test](DialogRecord &record) {
+        auto *edited = dynamic_cast<Record *>(&record);
+        if (edited == nullptr)
+            return false;
+        const std::string refusal = check(*edited);
+        if (!refusal.empty()) {
+            ShowPlainMessage(refusal);
+            return false;
+        }
+        const CWaitCursor wait;
+        return test(*edited);
+    };
+}
+
+std::string checkFiles(const CompareDatasetSettings &s)
+{
+    return s.HasAllEntries() ? std::string() : AllEntries;
+}
+
+bool testFiles(CompareDatasetSettings &s)
+{
+    return s.test == CompareDatasetSettings::Test::MeanDifference ? RunMeanDifferenceTest(s)
+                                                                  : RunMannWhitneyTest(s);
+}
+
+std::string checkLikelihoods(const CompareLikelihoodSettings &s)
+{
+    return s.CheckEntries();
+}
+
+// The figures' tests close their dialog whatever they wrote.
+bool testLikelihoods(CompareLikelihoodSettings &s)
+{
+    RunLikelihoodRatioTest(s);
+    return true;
+}
+
+std::string checkTurnbullMeans(const CompareWtpTurnbullSettings &s)
+{
+    return s.HasAllEntries() ? std::string() : AllEntries;
+}
+
+bool testTurnbullMeans(CompareWtpTurnbullSettings &s)
+{
+    RunTurnbullMeanComparison(s);
+    return true;
+}
+
 bool compareFiles(CBXRCalc &dataSet, CBXROutput &output, CBXROutput *checkOutput, int kind)
 {
     CompareDatasetSettings settings(&dataSet, &output, checkOutput,
                                     kind == 0 ? CompareDatasetSettings::Test::MeanDifference
                                               : CompareDatasetSettings::Test::MannWhitney);
-    const DialogOkHandler runTest = [](DialogRecord &record) {
-        auto *edited = dynamic_cast<CompareDatasetSettings *>(&record);
-        if (edited == nullptr)
-            return false;
-        if (!edited->HasAllEntries()) {
-            ShowPlainMessage(AllEntries);
-            return false;
-        }
-        const CWaitCursor wait;
-        return edited->test == CompareDatasetSettings::Test::MeanDifference
-                   ? RunMeanDifferenceTest(*edited)
-                   : RunMannWhitneyTest(*edited);
-    };
     const int result = dialogService().runDialog(CompareDatasetSettings::TemplateId, settings,
-                                                 runTest);
+                                                 testOnOk(checkFiles, testFiles));
     // Only a dialog that ended with OK hands its record back, the input-error flag with it.
     if (result == IDOK && settings.HasInputError()) {
         ShowWarning("データセットの入力内容に不備があります\n"
@@ -51,43 +92,6 @@ bool compareFiles(CBXRCalc &dataSet, CBXROutput &output, CBXROutput *checkOutput
         return false;
     }
     return true;
-}
-
-void compareLikelihoods(CBXRCalc &dataSet, CBXROutput &output)
-{
-    CompareLikelihoodSettings settings(&dataSet, &output);
-    const DialogOkHandler runTest = [](DialogRecord &record) {
-        auto *edited = dynamic_cast<CompareLikelihoodSettings *>(&record);
-        if (edited == nullptr)
-            return false;
-        const std::string refusal = edited->CheckEntries();
-        if (!refusal.empty()) {
-            ShowPlainMessage(refusal);
-            return false;
-        }
-        const CWaitCursor wait;
-        RunLikelihoodRatioTest(*edited);
-        return true;
-    };
-    dialogService().runDialog(CompareLikelihoodSettings::TemplateId, settings, runTest);
-}
-
-void compareTurnbullMeans(CBXRCalc &dataSet, CBXROutput &output)
-{
-    CompareWtpTurnbullSettings settings(&dataSet, &output);
-    const DialogOkHandler runTest = [](DialogRecord &record) {
-        auto *edited = dynamic_cast<CompareWtpTurnbullSettings *>(&record);
-        if (edited == nullptr)
-            return false;
-        if (!edited->HasAllEntries()) {
-            ShowPlainMessage(AllEntries);
-            return false;
-        }
-        const CWaitCursor wait;
-        RunTurnbullMeanComparison(*edited);
-        return true;
-    };
-    dialogService().runDialog(CompareWtpTurnbullSettings::TemplateId, settings, runTest);
 }
 
 } // namespace
@@ -101,11 +105,17 @@ bool CompareDataSets(CBXRCalc &dataSet, CBXROutput &output, CBXROutput *checkOut
     case 0:
     case 1:
         return compareFiles(dataSet, output, checkOutput, kind);
-    case 2:
-        compareLikelihoods(dataSet, output);
+    case 2: {
+        CompareLikelihoodSettings settings(&dataSet, &output);
+        dialogService().runDialog(CompareLikelihoodSettings::TemplateId, settings,
+                                  testOnOk(checkLikelihoods, testLikelihoods));
         return true;
-    default:
-        compareTurnbullMeans(dataSet, output);
+    }
+    default: {
+        CompareWtpTurnbullSettings settings(&dataSet, &output);
+        dialogService().runDialog(CompareWtpTurnbullSettings::TemplateId, settings,
+                                  testOnOk(checkTurnbullMeans, testTurnbullMeans));
         return true;
+    }
     }
 }

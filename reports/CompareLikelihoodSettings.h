@@ -24,11 +24,11 @@ struct CompareLikelihoodSettings : CopyableDialogRecord<CompareLikelihoodSetting
 
     int significanceIndex = 1; // combo 1281: "1", "5", "10"
     CBXROutput *output;
-    std::string variables1;     // edit 1249: 0 to 2147483647
-    std::string variables2;     // edit 1253
-    std::string variablesMerged; // edit 1258
-    std::string logLikelihood1;  // edit 1251: at most -0.000001
-    std::string logLikelihood2;  // edit 1256
+    std::string variables1;          // edit 1249: 0 to 2147483647
+    std::string variables2;          // edit 1253
+    std::string variablesMerged;     // edit 1258
+    std::string logLikelihood1;      // edit 1251: at most -0.000001
+    std::string logLikelihood2;      // edit 1256
     std::string logLikelihoodMerged; // edit 1260
     CBXRCalc *dataSet;
 

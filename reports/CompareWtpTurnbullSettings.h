@@ -9,10 +9,10 @@ class CBXRCalc;
 class CBXROutput;
 
 // What the dialog of the comparison of two Turnbull WTP means (template 1246
-// "二肢選択式（ターンブル法）の支払意思額平均値の比較") edits: per data set the kind of mean ("上限",
-// "中位" or "下限", both lists starting at "下限"), the mean and its standard deviation, each as
-// the text of its control (code page 932), and the significance list. The data set (not read) and
-// the output are the caller's.
+// "二肢選択式（ターンブル法）の支払意思額平均値の比較") edits: per data set the kind of mean
+// ("上限", "中位" or "下限", both lists starting at "下限"), the mean and its standard deviation,
+// each as the text of its control (code page 932), and the significance list. The data set (not
+// read) and the output are the caller's.
 struct CompareWtpTurnbullSettings : CopyableDialogRecord<CompareWtpTurnbullSettings>
 {
     static constexpr unsigned TemplateId = IddCompareWtpTurnbull;

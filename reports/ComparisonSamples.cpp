@@ -46,15 +46,15 @@ bool prepareOne(const std::string &path, const std::string &attributeName, std::
     }
     const int attribute = dataSet.FindAttributeIndex(attributeName);
     if (attribute < 0) {
-        ShowWarning(fillArguments(LoadResString(IdsCompareAttributeMissing), fileName,
-                                  attributeName));
+        ShowWarning(
+            fillArguments(LoadResString(IdsCompareAttributeMissing), fileName, attributeName));
         return false;
     }
     recordCount = dataSet.GetRecordCount();
     dataSet.CollectValues(attribute, values, false);
-    values.erase(std::remove_if(values.begin(), values.end(),
-                                [](double x) { return !std::isfinite(x); }),
-                 values.end());
+    values.erase(
+        std::remove_if(values.begin(), values.end(), [](double x) { return !std::isfinite(x); }),
+        values.end());
     return true;
 }
 

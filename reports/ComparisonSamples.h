@@ -9,9 +9,9 @@ struct CompareDatasetSettings;
 // paths the dialog checked. Names are code page 932.
 struct ComparisonSamples
 {
-    std::string fileName[2];        // the last component of each path, extension included
-    int recordCount[2] = {0, 0};    // N(i)
-    std::vector<double> values[2];  // x(i): the usable values in collection order
+    std::string fileName[2];       // the last component of each path, extension included
+    int recordCount[2] = {0, 0};   // N(i)
+    std::vector<double> values[2]; // x(i): the usable values in collection order
 };
 
 // Loads both files into data sets of their own (released before the return), finds the chosen

@@ -22,8 +22,7 @@ double CompareDatasetSettings::GetSignificanceLevel() const
 
 bool CompareDatasetSettings::HasAllEntries() const
 {
-    return !path1.empty() && !path2.empty() && !attributeName1.empty()
-           && !attributeName2.empty();
+    return !path1.empty() && !path2.empty() && !attributeName1.empty() && !attributeName2.empty();
 }
 
 double CompareLikelihoodSettings::GetSignificanceLevel() const

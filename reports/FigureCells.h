@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class CBXROutput;
@@ -20,3 +21,24 @@ void AddNumberTextCell(CBXROutput &output, int col, int row, double value, int a
 // "(lower, upper)", each bound rounded by RoundWithFormat with decimals and written by
 // FormatNumber(bound, -1); empty when a bound is not finite.
 std::string IntervalText(double lower, double upper, int decimals);
+
+// The rows of a chi-square test from row r: a border over columns 2 to 3, "カイ二乗値" with the
+// statistic ("0.00"), "自由度" with the degrees of freedom (an integer cell; a number beyond int
+// as a number cell), "ｐ値" with p ("0.00"), a border; r is left on the row after it.
+void WriteChiSquareRows(CBXROutput &output, int &r, double statistic, std::int64_t degrees,
+                        double p);
+
+// The texts of an aggregate block (population totals, time series), code page 932.
+struct AggregateTexts
+{
+    std::string deviationLabel;
+    std::string totalLabel;
+    std::string intervalNote;
+    std::string closingNote;
+};
+// The results of an aggregate from row r, the border above them in that row: the deviation S
+// (when there is one) and the total T in column 5 rounded with decimals (RoundWithFormat), the
+// interval T -/+ z S under them right-aligned, a border, "単位：円", the interval note (with a
+// deviation) and the closing note.
+void WriteAggregateRows(CBXROutput &output, int r, double total, double totalDeviation,
+                        bool withDeviation, double z, int decimals, const AggregateTexts &texts);

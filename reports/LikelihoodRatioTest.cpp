@@ -71,18 +71,7 @@ void WriteLikelihoodRatioSheet(CBXROutput &output, const LikelihoodRatioFigures 
 
     AddTextCell(output, 1, r, "尤度比検定：");
     r += 2;
-    output.AddBorder(r, 2, 2, 1);
-    AddTextCell(output, 2, r, "カイ二乗値");
-    AddNumberCell(output, 3, r, f.statistic, "0.00");
-    r += 1;
-    AddTextCell(output, 2, r, "自由度");
-    addCount(output, 3, r, f.degreesOfFreedom);
-    r += 1;
-    AddTextCell(output, 2, r, "ｐ値");
-    AddNumberCell(output, 3, r, p, "0.00");
-    r += 1;
-    output.AddBorder(r, 2, 2, 1);
-    r += 1;
+    WriteChiSquareRows(output, r, f.statistic, f.degreesOfFreedom, p);
     AddTextCell(output, 2, r, ComparisonConclusion("変数の係数", level, p));
 }
 
@@ -95,8 +84,8 @@ void RunLikelihoodRatioTest(const CompareLikelihoodSettings &settings)
     }
     double p = 0.0;
     int status = -1;
-    if (!CallChiSquareLibraryUnlocked(figures.statistic,
-                                      static_cast<int>(figures.degreesOfFreedom), p, status))
+    if (!CallChiSquareLibraryUnlocked(figures.statistic, static_cast<int>(figures.degreesOfFreedom),
+                                      p, status))
         return;
     if (status != 0) {
         ShowWarning(LoadResString(IdsPValueNotComputed));

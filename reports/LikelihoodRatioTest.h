@@ -12,10 +12,10 @@ struct CompareLikelihoodSettings;
 
 struct LikelihoodRatioFigures
 {
-    std::int64_t variables[3] = {0, 0, 0}; // k(1), k(2), k(m)
+    std::int64_t variables[3] = {0, 0, 0};     // k(1), k(2), k(m)
     double logLikelihood[3] = {0.0, 0.0, 0.0}; // L(1), L(2), L(m)
-    double statistic = 0.0;                   // LR
-    std::int64_t degreesOfFreedom = 0;        // in 64 bits: k(1) + k(2) passes int
+    double statistic = 0.0;                    // LR
+    std::int64_t degreesOfFreedom = 0;         // in 64 bits: k(1) + k(2) passes int
 };
 // The counts as leading integers, the log-likelihoods by TextToNumber.
 LikelihoodRatioFigures ComputeLikelihoodRatio(const CompareLikelihoodSettings &settings);

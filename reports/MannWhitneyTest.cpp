@@ -13,9 +13,9 @@
 
 void InsertRankingSum(int group, double value, std::vector<RankingSum> &table)
 {
-    const auto place = std::lower_bound(
-        table.begin(), table.end(), value,
-        [](const RankingSum &entry, double v) { return entry.value < v; });
+    const auto place
+        = std::lower_bound(table.begin(), table.end(), value,
+                           [](const RankingSum &entry, double v) { return entry.value < v; });
     table.insert(place, RankingSum{group, value, 0.0});
 }
 
@@ -36,8 +36,7 @@ std::vector<RankingSum> MakeRankingTable(const std::vector<double> &first,
     for (const double v : first)
         entries.push_back({{1, v, 0.0}, entries.size()});
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-        return a.sum.value < b.sum.value
-               || (a.sum.value == b.sum.value && a.inserted > b.inserted);
+        return a.sum.value < b.sum.value || (a.sum.value == b.sum.value && a.inserted > b.inserted);
     });
     std::vector<RankingSum> table;
     table.reserve(entries.size());
@@ -78,8 +77,7 @@ MannWhitneyFigures ComputeMannWhitney(const std::vector<double> &first,
 }
 
 void WriteMannWhitneySheet(CBXROutput &output, const CompareDatasetSettings &settings,
-                           const ComparisonSamples &samples, const MannWhitneyFigures &f,
-                           double p)
+                           const ComparisonSamples &samples, const MannWhitneyFigures &f, double p)
 {
     const double level = settings.GetSignificanceLevel();
     AddHeading(output, 1, "マン・ウィトニーのＵ検定");
@@ -120,8 +118,7 @@ void WriteMannWhitneySheet(CBXROutput &output, const CompareDatasetSettings &set
     output.AddBorder(r, 2, 3, 1);
     r += 1;
     // Without z there is no evidence of a difference.
-    AddTextCell(output, 2, r,
-                ComparisonConclusion("属性の分布型", level, f.hasZ ? p : HUGE_VAL));
+    AddTextCell(output, 2, r, ComparisonConclusion("属性の分布型", level, f.hasZ ? p : HUGE_VAL));
 }
 
 bool RunMannWhitneyTest(CompareDatasetSettings &settings)

@@ -17,7 +17,8 @@ namespace {
 
 constexpr int ResultCells = 18;
 
-const char *const LimitedNote = "注意：母集団が正規分布の場合の検定です。標本サイズが小さくても利用可能です。";
+const char *const LimitedNote
+    = "注意：母集団が正規分布の場合の検定です。標本サイズが小さくても利用可能です。";
 
 // A degree of freedom as an integer cell, its fraction cut off; none when it is not finite or
 // leaves the int range.
@@ -63,8 +64,8 @@ void WriteMeanDifferenceSheet(CBXROutput &output, const CompareDatasetSettings &
         double maximum = 0.0;
         CBXRCalc::CalcMeanMinMax(samples.values[i], means[i], minimum, maximum);
     }
-    const int n[2] = {static_cast<int>(samples.values[0].size()),
-                      static_cast<int>(samples.values[1].size())};
+    const int n[2]
+        = {static_cast<int>(samples.values[0].size()), static_cast<int>(samples.values[1].size())};
 
     AddHeading(output, 1, "平均値の差の検定");
     int r = WriteCompareContents(output, 4, settings, samples);
@@ -112,8 +113,9 @@ void WriteMeanDifferenceSheet(CBXROutput &output, const CompareDatasetSettings &
     r += 1;
     // The note follows the variance test at 5 %, whatever level the user chose.
     if (e[17] <= 0.05) {
-        AddTextCell(output, 2, r,
-                    "注意：母集団の分散に有意水準5％で差があると分散比の検定により推定されるため、");
+        AddTextCell(
+            output, 2, r,
+            "注意：母集団の分散に有意水準5％で差があると分散比の検定により推定されるため、");
         r += 1;
         AddTextCell(output, 2, r, "　　　　ウェルチの検定の方が適切です。 ");
         r += 1;

@@ -82,8 +82,8 @@ void WritePopRevise(CBXROutput &output, const PopReviseSettings &s)
     const PopReviseFigures figures
         = ComputePopRevise(s.frequencies, s.wtpValues, s.standardDeviations);
     const int k = static_cast<int>(classCountOf(s));
-    const int decimals = std::max(MaxDecimals(s.wtpValues.data(), k),
-                                  MaxDecimals(s.standardDeviations.data(), k));
+    const int decimals
+        = std::max(MaxDecimals(s.wtpValues.data(), k), MaxDecimals(s.standardDeviations.data(), k));
     const double z = ConfidenceQuantile(s.confidenceIndex);
     const double d = figures.deviation;
     const bool interval = d != 0.0;

@@ -38,33 +38,11 @@ void WritePopTotal(const CBXRCalc &dataSet, CBXROutput &output, const PopTotalIn
     AddTextCell(output, 1, 10, "母集団集計値：");
 
     // The first result shares its row with the border above the block, as every block here.
-    int r = 12;
-    output.AddBorder(r, 2, 4, 1);
-    if (deviation) {
-        AddTextCell(output, 2, r, "支払意思額母集団集計値の標準偏差");
-        AddRoundedDouble(output, 5, r, totalDeviation, decimals);
-        ++r;
-    }
-    AddTextCell(output, 2, r, "支払意思額母集団集計値");
-    AddRoundedDouble(output, 5, r, total, decimals);
-    ++r;
-    if (deviation) {
-        const std::string bounds = IntervalText(total - totalDeviation * z,
-                                                total + totalDeviation * z, decimals);
-        if (!bounds.empty())
-            AddTextCell(output, 5, r, bounds, AlignRight);
-        ++r;
-    }
-    output.AddBorder(r, 2, 4, 1);
-    ++r;
-    AddTextCell(output, 2, r, "単位：円");
-    ++r;
-    if (deviation) {
-        AddTextCell(output, 2, r,
-                    "括弧内は近似的な" + ConfidenceLevelText(in.confidenceIndex) + "％信頼区間。");
-        ++r;
-    }
-    AddTextCell(output, 2, r, "通常、支払意思額母集団集計値の有効数字は上位２ないし３桁程度です。");
+    WriteAggregateRows(
+        output, 12, total, totalDeviation, deviation, z, decimals,
+        {"支払意思額母集団集計値の標準偏差", "支払意思額母集団集計値",
+         "括弧内は近似的な" + ConfidenceLevelText(in.confidenceIndex) + "％信頼区間。",
+         "通常、支払意思額母集団集計値の有効数字は上位２ないし３桁程度です。"});
 }
 
 void CalcPopTotal(CBXRCalc &dataSet, CBXROutput &output, int mode, const double *estimate)

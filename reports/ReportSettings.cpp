@@ -3,6 +3,7 @@
 #include "reports/MakeFrequencySettings.h"
 
 #include "dataset/BXRCalc.h"
+#include "reports/SignificanceLevel.h"
 
 std::vector<int> AveSelectAttributeSettings::PreselectedAttributes() const
 {
@@ -51,16 +52,7 @@ void MakeFrequencySettings::CompleteDivisions()
 
 double DoCrossTabulationSettings::GetSignificanceLevel() const
 {
-    switch (significanceIndex) {
-    case 0:
-        return 0.01;
-    case 1:
-        return 0.05;
-    case 2:
-        return 0.1;
-    default:
-        return 0.0;
-    }
+    return SignificanceLevelOfIndex(significanceIndex, 0.0);
 }
 
 void DoCrossTabulationSettings::OnAttributeAdded(int attribute, int slot)

@@ -124,32 +124,11 @@ void WriteTimeSeries(const CBXRCalc &dataSet, CBXROutput &output, const TimeSeri
 
     output.AddText(1, r, "時系列集計値：");
     r += 2;
-    output.AddBorder(r, 2, 4, 1);
-    if (deviation) {
-        output.AddText(2, r, "支払意思額時系列集計値の標準偏差");
-        AddRoundedDouble(output, 5, r, totalDeviation, decimals);
-        ++r;
-    }
-    output.AddText(2, r, "支払意思額時系列集計値 ");
-    AddRoundedDouble(output, 5, r, total, decimals);
-    ++r;
-    if (deviation) {
-        const std::string bounds = IntervalText(total - totalDeviation * z,
-                                                total + totalDeviation * z, decimals);
-        if (!bounds.empty())
-            AddTextCell(output, 5, r, bounds, AlignRight);
-        ++r;
-    }
-    output.AddBorder(r, 2, 4, 1);
-    ++r;
-    output.AddText(2, r, "単位：円");
-    ++r;
-    if (deviation) {
-        output.AddText(2, r, "括弧内は近似的な" + std::to_string(confidencePercent(s.confidenceIndex))
-                                 + "％信頼区間。");
-        ++r;
-    }
-    output.AddText(2, r, "通常、支払意思額集計値の有効数字は上位２ないし３桁程度です。");
+    WriteAggregateRows(
+        output, r, total, totalDeviation, deviation, z, decimals,
+        {"支払意思額時系列集計値の標準偏差", "支払意思額時系列集計値 ",
+         "括弧内は近似的な" + std::to_string(confidencePercent(s.confidenceIndex)) + "％信頼区間。",
+         "通常、支払意思額集計値の有効数字は上位２ないし３桁程度です。"});
 }
 
 void RunTimeSeries(CBXRCalc &dataSet, CBXROutput &output, int mode, const double *estimate)

@@ -14,11 +14,11 @@ class CBXROutput;
 // The inputs of one run.
 struct TimeSeriesSettings
 {
-    int timingCode = 1;          // 1 start (期首), 2 middle (期中), 3 end (期末), 0 none
-    double discountRate = 0.04;  // annual, as a fraction
+    int timingCode = 1;             // 1 start (期首), 2 middle (期中), 3 end (期末), 0 none
+    double discountRate = 0.04;     // annual, as a fraction
     double standardDeviation = 0.0; // s; 0: none given
-    double wtpValue = 0.0;       // v, per payment
-    std::string timingText;      // "期首", "期中", "期末" or empty
+    double wtpValue = 0.0;          // v, per payment
+    std::string timingText;         // "期首", "期中", "期末" or empty
     std::string paymentMethodText;
     std::string paymentPeriodText;
     int confidenceIndex = 1; // 0, 1, 2 for 90, 95, 99 percent

@@ -23,8 +23,7 @@ TurnbullMeanFigures ComputeTurnbullMeans(const CompareWtpTurnbullSettings &s)
     f.deviation = std::hypot(f.deviations[0], f.deviations[1]);
     f.z = f.difference / f.deviation;
     f.decimals = std::max({CountDecimals(f.means[0], -1), CountDecimals(f.means[1], -1),
-                           CountDecimals(f.deviations[0], -1),
-                           CountDecimals(f.deviations[1], -1)});
+                           CountDecimals(f.deviations[0], -1), CountDecimals(f.deviations[1], -1)});
     return f;
 }
 

@@ -1,4 +1,4 @@
-#include "tests/dialogs/DialogTestSupport.h"
+#include "tests/dialogs/ReportDialogTestSupport.h"
 
 #include "dialogs/CheckListItems.h"
 #include "dialogs/DlgChi2Test.h"
@@ -60,7 +60,7 @@ protected:
     {
         auto d = std::make_unique<CDlgChi2Test>();
         static_cast<Chi2TestSettings &>(*d) = Chi2TestSettings(&calc);
-        openDialog(*d);
+        showModeless(*d);
         return d;
     }
 

@@ -1,4 +1,4 @@
-#include "tests/dialogs/DialogTestSupport.h"
+#include "tests/dialogs/ReportDialogTestSupport.h"
 
 #include "common/AppServices.h"
 #include "dialogs/DlgCompareDataset.h"
@@ -61,7 +61,7 @@ protected:
             d = std::make_unique<CDlgCompareManWhitny>();
         static_cast<CompareDatasetSettings &>(*d)
             = CompareDatasetSettings(&m_document, &m_output, &m_findings, test);
-        openDialog(*d);
+        showModeless(*d);
         return d;
     }
 
@@ -318,7 +318,7 @@ TEST(CompareLikelihoodDialog, LimitsSilentAndChecksBeforeTheTest)
     CBXROutput output;
     CDlgCompareLikelihood d;
     static_cast<CompareLikelihoodSettings &>(d) = CompareLikelihoodSettings(&document, &output);
-    openDialog(d);
+    showModeless(d);
     int runs = 0;
     d.SetOkHandler([&] {
         ++runs;
@@ -382,7 +382,7 @@ TEST(CompareWtpTurnbullDialog, KindsStartAtTheLowerMeanAndOkAsksForEverything)
     CBXROutput output;
     CDlgCompareWtpTurnbull d;
     static_cast<CompareWtpTurnbullSettings &>(d) = CompareWtpTurnbullSettings(&document, &output);
-    openDialog(d);
+    showModeless(d);
     EXPECT_EQ(comboTexts(d, T::MeanKind1), (std::vector<std::string>{"上限", "中位", "下限"}));
     EXPECT_EQ(d.ComboGetCurSel(T::MeanKind1), 2);
     EXPECT_EQ(d.ComboGetCurSel(T::MeanKind2), 2);

@@ -1,168 +1,93 @@
 #pragma once
 
+#include "platform/qt/QtServices.h"
+#include "tests/support/FixedClock.h"
+#include "tests/support/IsolatedProfile.h"
+#include "tests/support/ScriptedMessageService.h"
 #include "tests/widgets/WidgetTestSupport.h"
-
-#include "dataset/BXRCalc.h"
-#include "platform/qt/QtText.h"
 #include "widgets/DialogEx.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QCheckBox>
-#include <QRadioButton>
-#include <QComboBox>
 #include <QListWidget>
-#include <QTimer>
-#include <QTreeWidget>
 
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
-// Helpers of the analysis dialogs' tests: dialogs opened modeless and active (so focus changes
-// happen), clicks and keys on controls by id, the fixture data sets, and actions on a modal
-// dialog once it shows.
+class CBXRCalc;
+class CConditionEdit;
+class CRightCheckListBox;
 
-inline QString q(const char *cp932)
-{
-    return toQString(cp932);
-}
+// Fixture data sets: the answer format `type` (CBXRCalc::WtpFree .. WtpDouble; bids 1000 to 4000
+// for the dichotomous formats) with its answer attributes at the head and then one attribute of
+// the user's own per name (code page 932).
+void makeDataSet(CBXRCalc &calc, int type, const std::vector<std::string> &names);
+// "変数1", "変数2", ... (code page 932).
+std::vector<std::string> numberedNames(int count);
 
-// Runs OnInitDialog and shows the dialog as the active window, as DoModal would show it.
-inline void openDialog(CDialogEx &dialog)
+// The dialog service with every estimation dialog, installed for the object's life.
+class InstalledDialogs
 {
-    dialog.Create();
-    showActive(&dialog);
-}
+public:
+    InstalledDialogs();
+    ~InstalledDialogs();
+    InstalledDialogs(const InstalledDialogs &) = delete;
+    InstalledDialogs &operator=(const InstalledDialogs &) = delete;
+    QtDialogService &service() { return m_service; }
 
-// A mouse click on the control (the focus moves to it first, as a click does).
-inline void clickId(CDialogEx &dialog, int id)
-{
-    QWidget *w = dialog.GetDlgItem(id);
-    ASSERT_NE(w, nullptr) << id;
-    // A check box or radio reacts only on its box and text, at its left.
-    if (qobject_cast<QCheckBox *>(w) != nullptr || qobject_cast<QRadioButton *>(w) != nullptr)
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(8, w->height() / 2));
-    else
-        QTest::mouseClick(w, Qt::LeftButton);
-}
-
-inline void pressKey(CDialogEx &dialog, int id, Qt::Key key)
-{
-    QWidget *w = dialog.GetDlgItem(id);
-    ASSERT_NE(w, nullptr) << id;
-    QTest::keyClick(w, key);
-}
-
-// Gives the control the focus and types the text into it.
-inline void typeInto(CDialogEx &dialog, int id, const char *cp932)
-{
-    QWidget *w = dialog.GetDlgItem(id);
-    ASSERT_NE(w, nullptr) << id;
-    w->setFocus(Qt::TabFocusReason);
-    typeText(w, q(cp932));
-}
-
-// A click (with modifiers: Ctrl adds to an extended selection) or a double click on a row of a
-// list box or list view, as the user's mouse gives it.
-inline QPoint rowPoint(QWidget *view, int row)
-{
-    if (auto *list = qobject_cast<QListWidget *>(view))
-        return list->visualItemRect(list->item(row)).center();
-    if (auto *tree = qobject_cast<QTreeWidget *>(view))
-        return tree->visualItemRect(tree->topLevelItem(row)).center();
-    return QPoint();
-}
-
-inline void clickRow(CDialogEx &dialog, int id, int row,
-                     Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    auto *view = qobject_cast<QAbstractItemView *>(dialog.GetDlgItem(id));
-    ASSERT_NE(view, nullptr) << id;
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, rowPoint(view, row));
-}
-
-inline void doubleClickRow(CDialogEx &dialog, int id, int row)
-{
-    auto *view = qobject_cast<QAbstractItemView *>(dialog.GetDlgItem(id));
-    ASSERT_NE(view, nullptr) << id;
-    const QPoint at = rowPoint(view, row);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-}
-
-// The user's choice of an entry in a drop-down list (CBN_SELCHANGE).
-inline void chooseCombo(CDialogEx &dialog, int id, int index)
-{
-    auto *combo = qobject_cast<QComboBox *>(dialog.GetDlgItem(id));
-    ASSERT_NE(combo, nullptr) << id;
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-// The texts of a list box's entries.
-inline std::vector<std::string> listTexts(const CDialogEx &dialog, int id)
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i < dialog.ListGetCount(id); ++i)
-        texts.push_back(dialog.ListGetText(id, i));
-    return texts;
-}
-
-// The ids of the list that are enabled.
-inline std::vector<int> enabledIds(const CDialogEx &dialog, const std::vector<int> &ids)
-{
-    std::vector<int> enabled;
-    for (const int id : ids) {
-        if (dialog.IsDlgItemEnabled(id))
-            enabled.push_back(id);
-    }
-    return enabled;
-}
-
-// An enable table: each step acts, then exactly `enabled` of the ids are enabled.
-struct EnableStep
-{
-    const char *name;
-    std::function<void()> act;
-    std::vector<int> enabled;
+private:
+    QtDialogService m_service;
+    DialogService *m_previous;
 };
 
-inline void checkEnableSteps(const CDialogEx &dialog, const std::vector<int> &ids,
-                             const std::vector<EnableStep> &steps)
+// What every dialog test needs: an isolated profile and a fixed clock for the data set, the
+// scripted message boxes and the registered dialogs.
+class DialogTest : public testing::Test
 {
-    for (const EnableStep &s : steps) {
-        SCOPED_TRACE(s.name);
-        s.act();
-        EXPECT_EQ(enabledIds(dialog, ids), s.enabled);
-    }
+protected:
+    IsolatedProfile m_profile;
+    FixedClock m_clock{2024, 6, 1, 10, 0, 0};
+    ScriptedMessageService m_messages;
+    InstalledDialogs m_dialogs;
+};
+
+// Opens a dialog (not modal) on a copy of `record`, initialised and shown active.
+template <class Dialog, class Record>
+std::unique_ptr<Dialog> openDialog(const Record &record)
+{
+    auto dialog = std::make_unique<Dialog>();
+    static_cast<Record &>(*dialog) = record;
+    dialog->OnInitDialog();
+    showActive(dialog.get());
+    return dialog;
 }
 
-// The data-set fixtures of each answer format (tests/data/dataset, made by make_bxr.py).
-inline const char *const FixtureFormats[] = {"free", "card", "single", "double"};
+// Once the next modal dialog is up, runs `act` on it; a dialog still open afterwards is
+// cancelled. Schedule it before the call that opens the dialog.
+void onNextModal(std::function<void(CDialogEx &)> act);
+// The dialog the user sees now (the active modal one), or null.
+CDialogEx *activeDialog();
 
-inline std::string fixturePath(const std::string &name)
-{
-    return std::string(BXR_TEST_DATA_DIR) + "/dataset/" + name + ".bxr";
-}
+// The user's clicks, sent to the widget itself so that two quick clicks never merge into a
+// double click. A click on a list entry lands on its text, left of any check column.
+void clickEntry(QListWidget *list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void doubleClickEntry(QListWidget *list, int row);
+// Selects the rows as a user would, each click with Ctrl after the first.
+void selectEntries(QListWidget *list, const std::vector<int> &rows);
+// Selects rows first .. last: a click, then a click with Shift.
+void selectRange(QListWidget *list, int first, int last);
+// Clicks (double-clicks) the check square of a right-check list's entry.
+void clickCheck(CRightCheckListBox *list, int row);
+void doubleClickCheck(CRightCheckListBox *list, int row);
+// Clicks the control (a button); a failure when it is missing or disabled.
+void clickControl(CDialogEx &dialog, int id);
+// Replaces the box's text as typed and moves the focus on with Tab.
+void typeAndLeave(CConditionEdit *edit, const QString &text);
 
-inline void loadFixture(CBXRCalc &calc, const std::string &name)
-{
-    ASSERT_EQ(calc.Load(fixturePath(name)), 0) << name << ": " << calc.GetLoadFailure();
-}
-
-// Calls `act` with the modal dialog once one other than `below` is the active modal widget.
-inline void whenModal(std::function<void(QWidget *)> act, QWidget *below = nullptr)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, below] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == below || !modal->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-    });
-    timer->start();
-}
+// The ids of the dialog's controls that are disabled.
+std::set<int> disabledIds(const CDialogEx &dialog);
+// The texts of a list's entries, code page 932.
+std::vector<std::string> listTexts(const CDialogEx &dialog, int id);
+// The item data of a list's entries.
+std::vector<long long> listData(const CDialogEx &dialog, int id);

@@ -1,4 +1,4 @@
-#include "tests/dialogs/DialogTestSupport.h"
+#include "tests/dialogs/ReportDialogTestSupport.h"
 
 #include "dialogs/CheckListItems.h"
 #include "dialogs/DlgSetDivisionCode.h"
@@ -34,7 +34,7 @@ template <class Dialog> std::unique_ptr<Dialog> openEditor(const CDivision &divi
 {
     auto dialog = std::make_unique<Dialog>();
     static_cast<SetDivisionSettings &>(*dialog) = SetDivisionSettings(division);
-    openDialog(*dialog);
+    showModeless(*dialog);
     return dialog;
 }
 

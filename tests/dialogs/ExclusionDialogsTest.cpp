@@ -1,4 +1,4 @@
-#include "tests/dialogs/DialogTestSupport.h"
+#include "tests/dialogs/ReportDialogTestSupport.h"
 
 #include "dialogs/DlgReferCodes.h"
 #include "dialogs/DlgSelectExcept.h"
@@ -46,7 +46,7 @@ protected:
         auto dialog = std::make_unique<CDlgSelectExcept>();
         static_cast<SelectExceptSettings &>(*dialog)
             = SelectExceptSettings(&m_calc, attribute, stored);
-        openDialog(*dialog);
+        showModeless(*dialog);
         return dialog;
     }
 

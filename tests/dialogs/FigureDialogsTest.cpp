@@ -1,4 +1,4 @@
-#include "tests/dialogs/DialogTestSupport.h"
+#include "tests/dialogs/ReportDialogTestSupport.h"
 
 #include "common/BXRApp.h"
 #include "common/NumberText.h"
@@ -83,7 +83,7 @@ std::unique_ptr<CDlgPopRevise> openPopRevise(CBXRCalc &calc)
 {
     auto d = std::make_unique<CDlgPopRevise>();
     static_cast<PopReviseSettings &>(*d) = PopReviseSettings(&calc);
-    openDialog(*d);
+    showModeless(*d);
     return d;
 }
 
@@ -227,7 +227,7 @@ TEST_F(FigureDialogs, PopCentralValueStartsFromTheDataSetAndTheEstimate)
         CDlgPopCentralValue d;
         static_cast<PopCentralValueSettings &>(d)
             = PopCentralValueSettings(&m_calc, c.mode, c.estimate);
-        openDialog(d);
+        showModeless(d);
         EXPECT_EQ(d.GetDlgItemText(Id::PopulationSize), "5200000");
         EXPECT_EQ(d.GetDlgItemText(Id::PopulationUnit), "世帯");
         EXPECT_EQ(d.GetDlgItemText(Id::WtpValue), c.value);
@@ -242,7 +242,7 @@ TEST_F(FigureDialogs, PopCentralValueLimitsAndAnEmptyValue)
     namespace Id = IdcPopCentralValue;
     CDlgPopCentralValue d;
     static_cast<PopCentralValueSettings &>(d) = PopCentralValueSettings(&m_calc, 0, nullptr);
-    openDialog(d);
+    showModeless(d);
     expectEmptyValueRefused(d, Id::WtpValue, m_status);
     struct Case
     {
@@ -287,7 +287,7 @@ TEST_F(FigureDialogs, TimeSeriesTextsRateAndTiming)
         m_calc.SetPaymentFields(c.method, c.years, c.months, "");
         CDlgTimeSeries d;
         static_cast<TimeSeriesDialogSettings &>(d) = TimeSeriesDialogSettings(&m_calc, 2, estimate);
-        openDialog(d);
+        showModeless(d);
         EXPECT_EQ(d.GetDlgItemText(Id::PaymentMethod), c.methodText);
         EXPECT_EQ(d.GetDlgItemText(Id::PaymentPeriod), c.periodText);
         EXPECT_EQ(d.GetDlgItemText(Id::WtpValue), "120.5");
@@ -313,7 +313,7 @@ TEST_F(FigureDialogs, TimeSeriesRateRefusedInTheStatusLine)
         SCOPED_TRACE(c.rate);
         CDlgTimeSeries d;
         static_cast<TimeSeriesDialogSettings &>(d) = TimeSeriesDialogSettings(&m_calc, 0, nullptr);
-        openDialog(d);
+        showModeless(d);
         EXPECT_EQ(d.GetDlgItemText(Id::WtpValue), "");
         d.Item<CConditionEdit>(Id::WtpValue)->SetWindowText("1000");
         d.Item<CConditionEdit>(Id::DiscountRate)->SetWindowText(c.rate);
@@ -332,7 +332,7 @@ TEST_F(FigureDialogs, TimeSeriesRateRefusedInTheStatusLine)
     // The value edit is empty from the menu.
     CDlgTimeSeries d;
     static_cast<TimeSeriesDialogSettings &>(d) = TimeSeriesDialogSettings(&m_calc, 0, nullptr);
-    openDialog(d);
+    showModeless(d);
     expectEmptyValueRefused(d, Id::WtpValue, m_status);
     EXPECT_EQ(d.GetDlgItemText(Id::StatusLine), "");
 }

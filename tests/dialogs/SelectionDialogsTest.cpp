@@ -1,4 +1,4 @@
-#include "tests/dialogs/DialogTestSupport.h"
+#include "tests/dialogs/ReportDialogTestSupport.h"
 
 #include "dialogs/DlgAutoExecute.h"
 #include "dialogs/DlgAveSelectAttribute.h"
@@ -88,7 +88,7 @@ TEST(AutoExecuteDialog, MethodListByAnswerFormat)
         loadFixture(calc, c.format);
         CDlgAutoExecute dialog;
         static_cast<AutoExecuteSettings &>(dialog) = AutoExecuteSettings(&calc);
-        openDialog(dialog);
+        showModeless(dialog);
         EXPECT_EQ(dialog.IsDlgItemEnabled(Id::WtpMethod), c.methodEnabled);
         EXPECT_EQ(dialog.ComboGetCurSel(Id::WtpMethod), c.shown);
         EXPECT_EQ(dialog.ComboGetCount(Id::WtpMethod), 3);
@@ -150,7 +150,7 @@ protected:
     {
         static_cast<AveSelectAttributeSettings &>(m_dialog)
             = AveSelectAttributeSettings(&m_calc, &m_conditions, mode);
-        openDialog(m_dialog);
+        showModeless(m_dialog);
         return m_dialog;
     }
 
@@ -174,7 +174,7 @@ TEST_F(AveSelectAttributeDialog, OffersEveryAttributeAndPreselectsQuantities)
             CDlgAveSelectAttribute dialog;
             static_cast<AveSelectAttributeSettings &>(dialog)
                 = AveSelectAttributeSettings(&calc, &conditions, mode);
-            openDialog(dialog);
+            showModeless(dialog);
             std::vector<int> quantities, others;
             for (int i = 0; i < calc.GetAttributeCount(); ++i)
                 (calc.GetAttribute(i)->GetKind() != 0 ? quantities : others).push_back(i);
@@ -274,7 +274,7 @@ TEST(MakeFrequencyDialog, EveryAttributeInModeTwoAndOneDivisionEach)
         loadFixture(calc, format);
         CDlgMakeFrequency dialog;
         static_cast<MakeFrequencySettings &>(dialog) = MakeFrequencySettings(&calc, 2);
-        openDialog(dialog);
+        showModeless(dialog);
         EXPECT_EQ(dialog.ListGetCount(Id::AttributeList), 0);
         EXPECT_EQ(listTexts(dialog, Id::ChosenList), attributeNames(calc, allAttributes(calc)));
         EXPECT_EQ(dialog.divisions.size(), static_cast<std::size_t>(calc.GetAttributeCount()));
@@ -297,7 +297,7 @@ TEST(MakeFrequencyDialog, EnableTableAndDivisionMessages)
     ScriptedDialogService dialogs;
     CDlgMakeFrequency dialog;
     static_cast<MakeFrequencySettings &>(dialog) = MakeFrequencySettings(&calc, 0);
-    openDialog(dialog);
+    showModeless(dialog);
     const std::vector<int> ids = {Id::Ok, Id::MoveToChosen, Id::MoveBack, Id::SetDivision};
     EXPECT_EQ(enabledIds(dialog, ids), std::vector<int>{});
     messages.expect(MessageKind::Warning, IDOK,
@@ -353,7 +353,7 @@ TEST(CalcCorrelationDialog, TwoSlotsEnableTable)
     ScriptedDialogService dialogs;
     CDlgCalcCorrelation dialog;
     static_cast<CalcCorrelationSettings &>(dialog) = CalcCorrelationSettings(&calc, &conditions);
-    openDialog(dialog);
+    showModeless(dialog);
     const std::vector<int> ids = {Id::Ok,
                                   Id::ToAttribute1,
                                   Id::BackFromAttribute1,
@@ -417,7 +417,7 @@ TEST(DoCrossTabulationDialog, DivisionsFollowTheSlots)
         ScriptedDialogService dialogs;
         CDlgDoCrossTabulation dialog;
         static_cast<DoCrossTabulationSettings &>(dialog) = DoCrossTabulationSettings(&calc);
-        openDialog(dialog);
+        showModeless(dialog);
         EXPECT_EQ(dialog.ComboGetLBText(Id::Significance, dialog.ComboGetCurSel(Id::Significance)),
                   "5");
         EXPECT_EQ(dialog.IsDlgButtonChecked(Id::RunTest), 1);

@@ -9,6 +9,7 @@
 #include "output/BXRBitmap.h"
 #include "output/BXROutput.h"
 #include "platform/qt/QtDrawingContext.h"
+#include "tests/support/qt/Renders.h"
 #include "tests/estimation/DichotomousCases.h"
 #include "tests/estimation/GatewayTestEnvironment.h"
 #include "tests/support/ScriptedMessageService.h"
@@ -21,15 +22,6 @@
 namespace {
 
 constexpr COLORREF CurveBlue = RGB(0, 0, 255);
-
-QString renderFolder()
-{
-    const QString folder = qEnvironmentVariableIsSet("BXR_RENDER_DIR")
-                               ? qEnvironmentVariable("BXR_RENDER_DIR")
-                               : QDir::current().filePath(QStringLiteral("renders"));
-    QDir().mkpath(folder);
-    return folder;
-}
 
 int curvePixels(const QtDrawingContext &dc)
 {

@@ -5,6 +5,7 @@
 #include "estimation/WeibullEstimationParams.h"
 #include "output/BXROutput.h"
 #include "platform/qt/QtDrawingContext.h"
+#include "tests/support/qt/Renders.h"
 
 #include <QDir>
 #include <QString>
@@ -21,15 +22,6 @@ constexpr COLORREF White = RGB(255, 255, 255);
 constexpr COLORREF Grey = RGB(160, 160, 160);
 constexpr COLORREF Black = RGB(0, 0, 0);
 constexpr COLORREF CurveBlue = RGB(0, 0, 255);
-
-QString renderFolder()
-{
-    const QString folder = qEnvironmentVariableIsSet("BXR_RENDER_DIR")
-                               ? qEnvironmentVariable("BXR_RENDER_DIR")
-                               : QDir::current().filePath(QStringLiteral("renders"));
-    QDir().mkpath(folder);
-    return folder;
-}
 
 class GraphRender : public testing::Test
 {

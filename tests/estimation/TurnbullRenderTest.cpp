@@ -3,6 +3,7 @@
 #include "estimation/WtpTurnbullSettings.h"
 #include "output/BXROutput.h"
 #include "platform/qt/QtDrawingContext.h"
+#include "tests/support/qt/Renders.h"
 #include "tests/estimation/GatewayTestEnvironment.h"
 #include "tests/estimation/RunnerFixtures.h"
 #include "tests/support/FixedClock.h"
@@ -19,15 +20,6 @@
 // the test's working folder), with the three curve colours checked.
 
 namespace {
-
-QString renderFolder()
-{
-    const QString folder = qEnvironmentVariableIsSet("BXR_RENDER_DIR")
-                               ? qEnvironmentVariable("BXR_RENDER_DIR")
-                               : QDir::current().filePath(QStringLiteral("renders"));
-    QDir().mkpath(folder);
-    return folder;
-}
 
 int count(const QtDrawingContext &dc, COLORREF colour)
 {

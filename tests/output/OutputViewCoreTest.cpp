@@ -373,9 +373,9 @@ TEST_F(OutputViewTest, DefaultRunnersAreTheProgramsOwn)
     const Case cases[] = {
         {IdmCalcFundamental, true}, {IdmCalcAverage, true},         {IdmCalcCorrelation, true},
         {IdmCalcFrequency, true},   {IdmCalcCrossTabulation, true}, {IdmWtpFreeCard, true},
-        {IdmCalcOls, true},         {IdmCalcTobit, true},           {IdmCalcChi2Test, false},
-        {IdmPopRevise, false},      {IdmPopTotal, false},           {IdmCompareMeans, false},
-        {IdmResultReport, false},
+        {IdmCalcOls, true},         {IdmCalcTobit, true},           {IdmCalcChi2Test, true},
+        {IdmPopRevise, true},       {IdmPopTotal, true},            {IdmCompareMeans, true},
+        {IdmResultReport, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id);

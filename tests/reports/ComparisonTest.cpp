@@ -35,8 +35,8 @@ const char *const Titles[] = {
     "データセットの比較-尤度比検定",
     "データセットの比較-二肢選択式(ターンブル法)の支払意思額平均値の比較",
 };
-const unsigned Templates[] = {IddCompareDataset, IddCompareDataset, IddCompareLikelihood,
-                              IddCompareWtpTurnbull};
+const unsigned Templates[]
+    = {IddCompareDataset, IddCompareDataset, IddCompareLikelihood, IddCompareWtpTurnbull};
 
 // A cell of the output at (col, row), null when there is none.
 const CBXROutputObj *cellAt(const CBXROutput &output, int col, int row)
@@ -160,10 +160,9 @@ TEST_F(Comparison, AMissingLibraryIsToldAndNothingIsWritten)
     const std::string a = saveValues("a.bxr", {1, 2, 3, 4});
     const std::string b = saveValues("b.bxr", {2, 3, 4, 5, 6});
     const ScopedLibraryFolder noLibraries(m_empty.string());
-    const char *const missing[] = {"BxrTwoSampleTest.so をロードできません。",
-                                   "BxrNormal.so をロードできません。",
-                                   "BxrChiSquare.so をロードできません。",
-                                   "BxrNormal.so をロードできません。"};
+    const char *const missing[]
+        = {"BxrTwoSampleTest.so をロードできません。", "BxrNormal.so をロードできません。",
+           "BxrChiSquare.so をロードできません。", "BxrNormal.so をロードできません。"};
     for (int kind = 0; kind < 4; ++kind) {
         SCOPED_TRACE(kind);
         ScriptedDialogService dialogs;
@@ -261,8 +260,9 @@ TEST_F(Comparison, LikelihoodRatioWithoutAPValueWritesNothing)
         const char *k1, *k2, *km, *l1, *l2, *lm;
     };
     const Case cases[] = {
-        {"degrees of freedom beyond int", "2147483647", "2147483647", "1", "-100", "-120",
-         "-230"},
+        {"degrees of freedom beyond int", "2147483647", "2147483647", "1", "-100", "-120", "-230"},
+        // 2^32 + 5: cast to int it would be a plausible 5 and give a p value.
+        {"degrees of freedom 2^32 + 5", "4294967301", "0", "0", "-100", "-120", "-230"},
         {"the library refuses a negative statistic", "3", "3", "2", "-100", "-120", "-210"},
     };
     for (const Case &c : cases) {
@@ -369,11 +369,23 @@ TEST(MannWhitney, RanksAndUOfThePartsExamples)
     };
     const Case cases[] = {
         {"no ties", {1, 2, 3}, {4, 5}, 0.0, 0.0, 6.0, 9.0, -3.0 / std::sqrt(3.0)},
-        {"a tie across the samples", {1, 2}, {2, 3}, 0.5, 0.5, 3.5, 6.5,
+        {"a tie across the samples",
+         {1, 2},
+         {2, 3},
+         0.5,
+         0.5,
+         3.5,
+         6.5,
          (0.5 - 2.0) / std::sqrt(20.0 / 12.0)},
         {"identical samples", {4, 7, 9}, {4, 7, 9}, 4.5, 4.5, 10.5, 10.5, 0.0},
         {"a run at the end", {1, 5, 5}, {2, 5}, 3.0, 3.0, 1.0 + 4.0 + 4.0, 2.0 + 4.0, 0.0},
-        {"the larger U of the second", {6, 7}, {1, 2, 3}, 6.0, 0.0, 9.0, 6.0,
+        {"the larger U of the second",
+         {6, 7},
+         {1, 2, 3},
+         6.0,
+         0.0,
+         9.0,
+         6.0,
          -3.0 / std::sqrt(3.0)},
     };
     for (const Case &c : cases) {

@@ -94,9 +94,9 @@ void fillDivision(Chi2TestSettings &s, const ReportRun &run)
     for (int i = 0; i < s.classCount; ++i) {
         const std::vector<double> p = numbers(classes[static_cast<std::size_t>(i)]);
         if (ranges) {
-            s.division.SetClassAt(i, std::make_unique<CDivisionValue>(
-                                         p.at(0), p.at(1), static_cast<int>(p.at(2)),
-                                         static_cast<int>(p.at(3))));
+            s.division.SetClassAt(i, std::make_unique<CDivisionValue>(p.at(0), p.at(1),
+                                                                      static_cast<int>(p.at(2)),
+                                                                      static_cast<int>(p.at(3))));
         } else {
             auto codes = std::make_unique<CDivisionCode>();
             for (const double code : p)
@@ -130,6 +130,15 @@ const double *estimateOf(const ReportRun &run, double (&pair)[2])
     pair[0] = p.at(0);
     pair[1] = p.at(1);
     return pair;
+}
+
+// The value and deviation the run types; without them the edits keep what they started with.
+void typeValues(const ReportRun &run, double &value, double &deviation)
+{
+    if (!run.get("value").empty())
+        value = number(run.get("value"));
+    if (!run.get("sd").empty())
+        deviation = number(run.get("sd"));
 }
 
 void fillComparedFiles(CompareDatasetSettings &s, const ReportRun &run, const TempFolder &files)
@@ -196,8 +205,7 @@ void runPopulationFigure(const ReportRun &run, CBXRCalc &dataSet, CBXROutput &ou
                 auto *s = recordAs<PopCentralValueSettings>(record);
                 ASSERT_NE(s, nullptr);
                 s->populationSize = integer(run.get("size"));
-                s->wtpValue = number(run.get("value"));
-                s->standardDeviation = number(run.get("sd"));
+                typeValues(run, s->wtpValue, s->standardDeviation);
                 s->confidenceIndex = integer(run.get("level"));
             });
         CalcPopTotal(dataSet, output, mode, estimate);
@@ -208,8 +216,7 @@ void runPopulationFigure(const ReportRun &run, CBXRCalc &dataSet, CBXROutput &ou
                 ASSERT_NE(s, nullptr);
                 s->timingIndex = integer(run.get("timing"));
                 s->discountRatePercent = number(run.get("rate"));
-                s->wtpValue = number(run.get("value"));
-                s->standardDeviation = number(run.get("sd"));
+                typeValues(run, s->wtpValue, s->standardDeviation);
                 s->confidenceIndex = integer(run.get("level"));
             });
         RunTimeSeries(dataSet, output, mode, estimate);

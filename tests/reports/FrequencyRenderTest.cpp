@@ -2,6 +2,7 @@
 
 #include "output/BXROutput.h"
 #include "platform/qt/QtDrawingContext.h"
+#include "tests/support/qt/Renders.h"
 
 #include <QDir>
 #include <QString>
@@ -15,24 +16,6 @@
 namespace {
 
 constexpr COLORREF BarColour = RGB(156, 154, 255);
-
-QString renderFolder()
-{
-    const QString folder = qEnvironmentVariableIsSet("BXR_RENDER_DIR")
-                               ? qEnvironmentVariable("BXR_RENDER_DIR")
-                               : QDir::current().filePath(QStringLiteral("renders"));
-    QDir().mkpath(folder);
-    return folder;
-}
-
-int count(const QtDrawingContext &dc, COLORREF colour)
-{
-    int n = 0;
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x)
-            n += dc.getPixel(x, y) == colour ? 1 : 0;
-    return n;
-}
 
 TEST(FrequencyRender, TenAndThirtyClasses)
 {
@@ -57,7 +40,7 @@ TEST(FrequencyRender, TenAndThirtyClasses)
         const auto *dc = dynamic_cast<const QtDrawingContext *>(output.GetBitmapAt(0)->GetBitmap());
         ASSERT_NE(dc, nullptr);
         EXPECT_TRUE(dc->image().save(QDir(renderFolder()).filePath(QLatin1String(c.file))));
-        EXPECT_GT(count(*dc, BarColour), 2000);
+        EXPECT_GT(countPixels(*dc, BarColour), 2000);
         EXPECT_EQ(dc->getPixel(2, 2), RGB(255, 255, 255));
     }
     installDrawingContextFactory(previous);

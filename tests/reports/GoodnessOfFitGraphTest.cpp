@@ -84,8 +84,7 @@ TEST(GoodnessOfFitGraph, SegmentsJoinsAndCountsFollowBothShares)
     const char *const observedTexts[] = {"6", "9", "5"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const Expected upper
-            = segmentOf(area, cumulativeP[i], cumulativeP[i + 1], 400.0, 1.8, 1.2);
+        const Expected upper = segmentOf(area, cumulativeP[i], cumulativeP[i + 1], 400.0, 1.8, 1.2);
         const Expected lower = segmentOf(area, cumulativeO[i], cumulativeO[i + 1], 20.0, 0.8, 0.2);
         const Record &u = fills[static_cast<std::size_t>(2 * i)];
         const Record &l = fills[static_cast<std::size_t>(2 * i + 1)];

@@ -2,6 +2,7 @@
 
 #include "output/BXROutput.h"
 #include "platform/qt/QtDrawingContext.h"
+#include "tests/support/qt/Renders.h"
 
 #include <QDir>
 #include <QString>
@@ -13,24 +14,6 @@
 // checked for the class colours of its segments and legend.
 
 namespace {
-
-QString renderFolder()
-{
-    const QString folder = qEnvironmentVariableIsSet("BXR_RENDER_DIR")
-                               ? qEnvironmentVariable("BXR_RENDER_DIR")
-                               : QDir::current().filePath(QStringLiteral("renders"));
-    QDir().mkpath(folder);
-    return folder;
-}
-
-int count(const QtDrawingContext &dc, COLORREF colour)
-{
-    int n = 0;
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x)
-            n += dc.getPixel(x, y) == colour ? 1 : 0;
-    return n;
-}
 
 TEST(GoodnessOfFitRender, FourAndTwentyClasses)
 {
@@ -63,7 +46,7 @@ TEST(GoodnessOfFitRender, FourAndTwentyClasses)
         EXPECT_TRUE(dc->image().save(QDir(renderFolder()).filePath(QLatin1String(c.file))));
         // Every class shows its colour in its two segments and its legend box.
         for (int i = 0; i < static_cast<int>(c.observed.size()); ++i)
-            EXPECT_GT(count(*dc, GoodnessOfFitClassColour(i)), 100) << i;
+            EXPECT_GT(countPixels(*dc, GoodnessOfFitClassColour(i)), 100) << i;
     }
     installDrawingContextFactory(previous);
 }

@@ -139,7 +139,7 @@ TEST_F(ResultReport, AutomaticCreationRunsTheStepsOfEachFormat)
         bool withDeviation;
     };
     const Case cases[] = {
-        {"free9", 2, FreeCard, true},   {"card", 1, FreeCard, true},
+        {"free9", 2, FreeCard, true},    {"card", 1, FreeCard, true},
         {"single30", 0, Turnbull, true}, {"double", 0, Turnbull, true},
         {"single30", 1, Weibull, false}, {"double", 2, Logistic, false},
     };

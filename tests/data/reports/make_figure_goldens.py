@@ -209,6 +209,9 @@ def runs():
     add("total-preset", "total", "people", mode="1", estimate="5000,-1")
     add("total-preset-none", "total", "units", mode="1", estimate="none")
     add("total-preset-deviation", "total", "people", mode="1", estimate="1234.5,56.25")
+    # With dialogs from the result report: the value and deviation edits start with the estimate.
+    add("total-manual", "total", "people", mode="2", estimate="1234.5,56.25", size="5000",
+        level="2")
 
     add("ts-yearly-start", "timeseries", "yearly3", mode="0", timing="0", rate="4", value="1000",
         sd="0", level="1")
@@ -229,6 +232,10 @@ def runs():
     add("ts-preset", "timeseries", "monthly26", mode="1", estimate="1200.5,-1")
     add("ts-preset-deviation", "timeseries", "monthly26", mode="1", estimate="1200,150")
     add("ts-preset-none", "timeseries", "yearly3", mode="1", estimate="none")
+    add("ts-manual", "timeseries", "monthly26", mode="2", estimate="1500,-1", timing="2",
+        rate="3.5", level="0")
+    add("ts-manual-deviation", "timeseries", "yearly3", mode="2", estimate="980.25,40",
+        timing="1", rate="2", level="2")
 
     add("mean-both-notes", "mean", "spreadA", second="spreadB", attr1="金額", attr2="支払額",
         level="1")
@@ -550,6 +557,18 @@ def estimate_of(settings):
     return None if e in ("", "none") else [float(x) for x in e.split(",")]
 
 
+def dialog_values(settings, mode):
+    """The value and deviation after OK: typed ones, else what the edits started with (the
+    estimate in mode 2, a deviation of -1 leaving its edit empty)."""
+    e = estimate_of(settings) if mode != 0 else None
+    v = float(setting(settings, "value")) if setting(settings, "value") else (e[0] if e else 0.0)
+    if setting(settings, "sd"):
+        sd = float(setting(settings, "sd"))
+    else:
+        sd = e[1] if e and e[1] != -1 else 0.0
+    return v, sd
+
+
 def total_report(ds, settings, ref, run):
     mode = int(setting(settings, "mode"))
     if mode == 1:
@@ -559,7 +578,7 @@ def total_report(ds, settings, ref, run):
         sd = 0.0 if not e or e[1] == -1 else e[1]
     else:
         level, N = int(setting(settings, "level")), int(setting(settings, "size"))
-        v, sd = float(setting(settings, "value")), float(setting(settings, "sd"))
+        v, sd = dialog_values(settings, mode)
     unit = {0: "人", 1: "世帯"}.get(ds.population[2], "")
     P = max(base.count_decimals(v), base.count_decimals(sd))
     T, S = N * v, N * sd
@@ -574,24 +593,30 @@ def total_report(ds, settings, ref, run):
         number_text(s, 5, 7, sd)
     s.border(8, 2, 4, 1)
     s.text(1, 10, "母集団集計値：")
-    r = 12
+    aggregate_rows(s, 12, T, S, sd != 0, level, P, "支払意思額母集団集計値の標準偏差",
+                   "支払意思額母集団集計値",
+                   "通常、支払意思額母集団集計値の有効数字は上位２ないし３桁程度です。")
+    return s
+
+
+def aggregate_rows(s, r, T, S, with_deviation, level, P, deviation_label, total_label, closing):
+    """The results block of the totals and the time series: its first row holds the border."""
     s.border(r, 2, 4, 1)
-    if sd != 0:
-        s.text(2, r, "支払意思額母集団集計値の標準偏差"); rounded(s, 5, r, S, P)
+    if with_deviation:
+        s.text(2, r, deviation_label); rounded(s, 5, r, S, P)
         r += 1
-    s.text(2, r, "支払意思額母集団集計値"); rounded(s, 5, r, T, P)
+    s.text(2, r, total_label); rounded(s, 5, r, T, P)
     r += 1
-    if sd != 0:
+    if with_deviation:
         s.text(5, r, interval(T - S * Z[level], T + S * Z[level], P), 3)
         r += 1
     s.border(r, 2, 4, 1)
     s.text(2, r + 1, "単位：円")
     r += 2
-    if sd != 0:
+    if with_deviation:
         s.text(2, r, "括弧内は近似的な%s％信頼区間。" % LEVEL_TEXT[level])
         r += 1
-    s.text(2, r, "通常、支払意思額母集団集計値の有効数字は上位２ないし３桁程度です。")
-    return s
+    s.text(2, r, closing)
 
 
 def present_value_factor(method, years, months, rate, timing_code):
@@ -621,7 +646,7 @@ def timeseries_report(ds, settings, ref, run):
     else:
         timing, level = int(setting(settings, "timing")), int(setting(settings, "level"))
         rate = float(setting(settings, "rate")) / 100.0
-        v, sd = float(setting(settings, "value")), float(setting(settings, "sd"))
+        v, sd = dialog_values(settings, mode)
     F = present_value_factor(method, years, months, rate, timing + 1)
     P = max(base.count_decimals(v), base.count_decimals(sd))
     T, S = v * F, sd * F
@@ -649,23 +674,9 @@ def timeseries_report(ds, settings, ref, run):
     s.border(r + 4, 2, 2, 1)
     r += 6
     s.text(1, r, "時系列集計値：")
-    r += 2
-    s.border(r, 2, 4, 1)
-    if sd != 0:
-        s.text(2, r, "支払意思額時系列集計値の標準偏差"); rounded(s, 5, r, S, P)
-        r += 1
-    s.text(2, r, "支払意思額時系列集計値 "); rounded(s, 5, r, T, P)
-    r += 1
-    if sd != 0:
-        s.text(5, r, interval(T - S * Z[level], T + S * Z[level], P), 3)
-        r += 1
-    s.border(r, 2, 4, 1)
-    s.text(2, r + 1, "単位：円")
-    r += 2
-    if sd != 0:
-        s.text(2, r, "括弧内は近似的な%s％信頼区間。" % LEVEL_TEXT[level])
-        r += 1
-    s.text(2, r, "通常、支払意思額集計値の有効数字は上位２ないし３桁程度です。")
+    aggregate_rows(s, r + 2, T, S, sd != 0, level, P, "支払意思額時系列集計値の標準偏差",
+                   "支払意思額時系列集計値 ",
+                   "通常、支払意思額集計値の有効数字は上位２ないし３桁程度です。")
     return s
 
 

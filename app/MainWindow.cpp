@@ -1,7 +1,0 @@
-#include "app/MainWindow.h"
-
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
-{
-    setWindowTitle(QStringLiteral("Bexoran"));
-    resize(1024, 720);
-}
