@@ -9,11 +9,14 @@
 #include "app/FundamentalDataView2.h"
 #include "app/PlaceholderViews.h"
 #include "app/PopulationView.h"
+#include "app/WtpViews.h"
 #include "app/core/CommandLine.h"
 #include "common/AppServices.h"
 #include "common/BXRApp.h"
 #include "dataset/BXRDoc.h"
 #include "dialogs/DataSetDialogs.h"
+#include "dialogs/EstimationDialogs.h"
+#include "dialogs/ReportDialogs.h"
 #include "output/qt/DlgGraphView.h"
 #include "output/qt/OutputView.h"
 #include "output/qt/PrintDialogRegistration.h"
@@ -29,34 +32,36 @@ CBxrApplication::CBxrApplication(CBXRApp &app, AnalysisRunners runners)
     : m_app(app)
     , m_runners(std::move(runners))
 {
-    installMessageService(&m_messages);
-    installKeyState(&m_keys);
-    installDrawingContextFactory(&m_bitmaps);
-    installBusyIndicator(&m_busy);
-    installFileDialogService(&m_files);
-    installDialogService(&m_dialogs);
-    installHelpService(&m_help);
+    m_previous.messages = installMessageService(&m_messages);
+    m_previous.keys = installKeyState(&m_keys);
+    m_previous.bitmaps = installDrawingContextFactory(&m_bitmaps);
+    m_previous.busy = installBusyIndicator(&m_busy);
+    m_previous.files = installFileDialogService(&m_files);
+    m_previous.dialogs = installDialogService(&m_dialogs);
+    m_previous.help = installHelpService(&m_help);
     registerDialogs();
     buildCommands();
 }
 
 CBxrApplication::~CBxrApplication()
 {
-    installHelpService(nullptr);
-    installDialogService(nullptr);
-    installFileDialogService(nullptr);
-    installBusyIndicator(nullptr);
-    installDrawingContextFactory(nullptr);
-    installKeyState(nullptr);
-    installMessageService(nullptr);
     m_graphWindow.reset();
     m_frame.reset();
+    installHelpService(m_previous.help);
+    installDialogService(m_previous.dialogs);
+    installFileDialogService(m_previous.files);
+    installBusyIndicator(m_previous.busy);
+    installDrawingContextFactory(m_previous.bitmaps);
+    installKeyState(m_previous.keys);
+    installMessageService(m_previous.messages);
 }
 
 void CBxrApplication::registerDialogs()
 {
     RegisterSetupDialog(m_dialogs);
     RegisterDataSetDialogs(m_dialogs);
+    RegisterReportDialogs(m_dialogs);
+    RegisterEstimationDialogs(m_dialogs);
     RegisterPrintDialogs(m_dialogs, m_printer);
 }
 
@@ -146,16 +151,22 @@ void CBxrApplication::CreateView(FrameView *view, int index)
 
 bool CBxrApplication::CreateViews()
 {
+    QWidget *container = m_frame->viewContainer();
+    const auto dataEntryView = [this, container](int index) -> FrameView * {
+        switch (index) {
+        case 1:
+            return new CFundamentalDataView2(*m_frame, container);
+        case 6:
+            return new CAttributeView(*m_frame, container);
+        case 7:
+            return new CPopulationView(*m_frame, container);
+        default:
+            return CreateWtpView(index, *m_frame, container);
+        }
+    };
     for (int index = 1; index <= 8; ++index) {
-        QWidget *container = m_frame->viewContainer();
-        FrameView *view = nullptr;
-        if (index == 1)
-            view = new CFundamentalDataView2(*m_frame, container);
-        else if (index == 6)
-            view = new CAttributeView(*m_frame, container);
-        else if (index == 7)
-            view = new CPopulationView(*m_frame, container);
-        else
+        FrameView *view = dataEntryView(index);
+        if (view == nullptr)
             view = new CPlaceholderView(index, *m_frame, container);
         CreateView(view, index);
     }

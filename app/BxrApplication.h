@@ -26,8 +26,8 @@ class FrameView;
 // key state, bitmaps, wait cursor, file and analysis dialogs, help), the application's printer
 // and the application's commands (about 57664, printer set-up 57606, help 57667, 57670, 57671,
 // help mode 57669, exit 57665 and the recent files 57616 to 57619). One lives for the program's
-// run beside the QApplication; it installs its services on construction and removes them on
-// destruction.
+// run beside the QApplication; it installs its services on construction and puts the previous
+// ones back on destruction (so a test's fakes installed afterwards take its place meanwhile).
 class CBxrApplication
 {
 public:
@@ -64,7 +64,19 @@ private:
     void buildCommands();
     void registerDialogs();
 
+    struct Previous
+    {
+        MessageService *messages = nullptr;
+        const KeyState *keys = nullptr;
+        DrawingContextFactory *bitmaps = nullptr;
+        BusyIndicator *busy = nullptr;
+        FileDialogService *files = nullptr;
+        DialogService *dialogs = nullptr;
+        HelpService *help = nullptr;
+    };
+
     CBXRApp &m_app;
+    Previous m_previous;
     AnalysisRunners m_runners;
     QtMessageService m_messages;
     QtKeyState m_keys;

@@ -34,7 +34,7 @@ public:
         label = new QLabel(this);
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
-        label->setMaximumWidth(320);
+        label->setMaximumWidth(360);
         layout->addWidget(label);
         setAutoFillBackground(true);
         QPalette p = palette();
@@ -166,6 +166,11 @@ void QtHelpService::showPopup(unsigned textId, int x, int y)
     m_popup = frame;
     m_popupLabel = label;
     label->setText(toQString(it->second));
+    // A short text on one line, a long one wrapped at the widest line.
+    int widest = 0;
+    for (const QString &line : label->text().split(QLatin1Char('\n')))
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    label->setFixedWidth(std::min(label->maximumWidth(), widest + 2));
     frame->adjustSize();
     QPoint place(x, y);
     if (const QScreen *screen = QGuiApplication::screenAt(place)) {

@@ -56,8 +56,9 @@ void copyFile(const std::string &from, const std::string &to)
     ::close(fd);
 }
 
+// Prints the best and the median time of f and returns the median.
 template <class F>
-void timeIt(const char *what, int repetitions, F f)
+double timeIt(const char *what, int repetitions, F f)
 {
     std::vector<double> ms;
     for (int i = 0; i < repetitions; ++i) {
@@ -67,6 +68,7 @@ void timeIt(const char *what, int repetitions, F f)
     }
     std::sort(ms.begin(), ms.end());
     std::printf("%-34s best %8.2f ms   median %8.2f ms\n", what, ms.front(), ms[ms.size() / 2]);
+    return ms[ms.size() / 2];
 }
 
 } // namespace
@@ -90,11 +92,11 @@ int main(int argc, char **argv)
     std::printf("data set: %d records x %d attributes, file %llu bytes, %d repetitions\n", Records,
                 Attributes, static_cast<unsigned long long>(size), repetitions);
 
-    timeIt("Load", repetitions, [&] {
+    const double load = timeIt("Load", repetitions, [&] {
         if (calc.Load(file) != 0)
             std::abort();
     });
-    timeIt("Save (temporary file, sync, rename)", repetitions, [&] {
+    const double save = timeIt("Save (temporary file, sync, rename)", repetitions, [&] {
         if (calc.Save(dir + "/saved.bxr") != 0)
             std::abort();
     });
@@ -110,12 +112,13 @@ int main(int argc, char **argv)
             std::abort();
     });
     timeIt("  of which: check values", repetitions, [&] { calc.TakeChecksums(); });
-    timeIt("read the same bytes", repetitions, [&] {
+    const double read = timeIt("read the same bytes", repetitions, [&] {
         if (readAll(file).size() != size)
             std::abort();
     });
-    timeIt("copy the same bytes (read, write, sync)", repetitions,
-           [&] { copyFile(file, dir + "/copy.bxr"); });
+    const double copy = timeIt("copy the same bytes (read, write, sync)", repetitions,
+                               [&] { copyFile(file, dir + "/copy.bxr"); });
+    std::printf("Load / read %.1f, Save / copy %.1f (medians)\n", load / read, save / copy);
 
     std::filesystem::remove_all(dir);
     return 0;

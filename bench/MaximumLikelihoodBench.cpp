@@ -4,11 +4,18 @@
 //   logistic D     BxrLogit, interval rows           survreg(interval2, dist = "logistic")
 //   tobit          BxrTobit                          AER::tobit
 //   Weibull 1, 2   BxrWeibull1, BxrWeibull2          survreg(interval2, dist = "weibull")
+// Each fit's log-likelihood and iteration count are printed next to those the first landed
+// libraries gave on the same data, and its time next to its floating-point floor: the
+// multiply-adds of its Hessians (one at the start and one at every accepted point, n q (q + 1) / 2
+// each for a Gram matrix of q columns) at the speed this machine forms such a lower-triangle
+// weighted product, measured in the same run.
 // Usage: bench_ml_fits [runs]
 #include "libs/BxrLogit/BxrLogit.h"
 #include "libs/BxrTobit/BxrTobit.h"
 #include "libs/BxrWeibull1/BxrWeibull1.h"
 #include "libs/BxrWeibull2/BxrWeibull2.h"
+
+#include <Eigen/Dense>
 
 #include <algorithm>
 #include <charconv>
@@ -53,6 +60,9 @@ struct Model
     const char *name;
     const char *rModel; // the R script's model name
     Fit fit;
+    int gramColumns;            // columns of the Gram matrix X'WX of one Hessian
+    int landedIterations;       // as the first landed libraries fitted this data
+    double landedLogLikelihood; // the same
     std::vector<double> data;
     std::vector<double> initial;
     std::vector<double> options;
@@ -139,13 +149,17 @@ std::vector<Model> makeModels()
     weibullInit[0] = 2.0;
     weibullInit[1] = 8.0;
     const int p = Variables + 1;
-    models.push_back({"logit", "logit", BxrLogit, logit, logitInit, options(p, 0, 0, 2)});
-    models.push_back({"logistic D", "logistic", BxrLogit, dbl, dblInit, options(p + 1, 0, 1, 1)});
-    models.push_back({"tobit", "tobit", BxrTobit, tobit, tobitInit, options(p + 1, 1, 0, 0)});
-    models.push_back(
-        {"Weibull 1", "weibull", BxrWeibull1, weibull, weibullInit, options(p + 1, 1, 0, 0)});
-    models.push_back(
-        {"Weibull 2", "weibull", BxrWeibull2, weibull, weibullInit, options(p + 1, 1, 0, 0)});
+    // Tobit's Gram matrix leaves out sigma; the index models' holds every parameter.
+    models.push_back({"logit", "logit", BxrLogit, p, 5, -9867.9994068411197, logit, logitInit,
+                      options(p, 0, 0, 2)});
+    models.push_back({"logistic D", "logistic", BxrLogit, p + 1, 5, -16411.495488493467, dbl,
+                      dblInit, options(p + 1, 0, 1, 1)});
+    models.push_back({"tobit", "tobit", BxrTobit, p, 6, -17023.997501382411, tobit, tobitInit,
+                      options(p + 1, 1, 0, 0)});
+    models.push_back({"Weibull 1", "weibull", BxrWeibull1, p + 1, 8, -18322.304197220768, weibull,
+                      weibullInit, options(p + 1, 1, 0, 0)});
+    models.push_back({"Weibull 2", "weibull", BxrWeibull2, p + 1, 6, -18322.304197220736, weibull,
+                      weibullInit, options(p + 1, 1, 0, 0)});
     return models;
 }
 
@@ -153,6 +167,40 @@ double medianOf(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// Multiply-adds per nanosecond of the lower triangle of X'WX for Rows x q, formed as the
+// libraries form it (blocks of 256 rows); the median over runs.
+double productSpeed(int q, int runs)
+{
+    Lcg rng;
+    Eigen::MatrixXd x(Rows, q);
+    Eigen::VectorXd w(Rows);
+    for (Eigen::Index j = 0; j < q; ++j)
+        for (Eigen::Index i = 0; i < Rows; ++i)
+            x(i, j) = rng.normal();
+    for (Eigen::Index i = 0; i < Rows; ++i)
+        w(i) = -rng.uniform();
+    constexpr Eigen::Index Block = 256;
+    Eigen::MatrixXd weighted(Block, q), lower(q, q);
+    std::vector<double> times;
+    double check = 0.0;
+    for (int r = 0; r < std::max(2 * runs, 11); ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        lower.setZero();
+        for (Eigen::Index s = 0; s < Rows; s += Block) {
+            const auto xb = x.middleRows(s, Block);
+            weighted.noalias() = w.segment(s, Block).asDiagonal() * xb;
+            lower.triangularView<Eigen::Lower>() += xb.transpose() * weighted;
+        }
+        times.push_back(
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+                .count());
+        check += lower(0, 0);
+    }
+    if (!std::isfinite(check))
+        return 0.0;
+    return static_cast<double>(Rows) * q * (q + 1) / 2.0 / medianOf(times);
 }
 
 // R's time in ms for one fit of the model's data (the median over runs), or 0 on failure.
@@ -192,33 +240,53 @@ int main(int argc, char **argv)
     const bool haveR = std::system("command -v Rscript > /dev/null 2>&1") == 0;
     const std::string progress = "/tmp/bxr-bench-ml-" + std::to_string(::getpid()) + ".txt";
     const std::string names(1200, ' ');
-    std::printf("%d rows, %d explanatory variables, median of %d runs\n", Rows, Variables, runs);
+    std::printf("%d rows, %d explanatory variables; ours the median of %d runs before and %d after"
+                " R's median of %d\n",
+                Rows, Variables, runs, runs, runs);
     int failures = 0;
     for (const Model &m : makeModels()) {
         std::vector<double> results(201), times;
-        for (int i = 0; i < runs; ++i) {
-            std::fill(results.begin(), results.end(), 0.0);
-            const auto start = std::chrono::steady_clock::now();
-            m.fit(progress.data(), static_cast<int>(progress.size()), names.data(), 1200,
-                  m.data.data(), m.initial.data(), m.options.data(), results.data());
-            times.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count());
-        }
+        const auto timeOurs = [&] {
+            for (int i = 0; i < runs; ++i) {
+                std::fill(results.begin(), results.end(), 0.0);
+                const auto start = std::chrono::steady_clock::now();
+                m.fit(progress.data(), static_cast<int>(progress.size()), names.data(), 1200,
+                      m.data.data(), m.initial.data(), m.options.data(), results.data());
+                times.push_back(std::chrono::duration<double, std::milli>(
+                                    std::chrono::steady_clock::now() - start)
+                                    .count());
+            }
+        };
+        // Our runs bracket R's, so that a machine whose load changes meanwhile favours neither.
+        timeOurs();
+        double rLl = 0.0;
+        const double r = haveR && results[0] == 0.0 ? timeR(m, runs, rLl) : 0.0;
+        timeOurs();
         if (results[0] != 0.0) {
             std::printf("%-11s failed with status %g\n", m.name, results[0]);
             ++failures;
             continue;
         }
         const double ours = medianOf(times);
-        std::printf("%-11s ours %8.2f ms (%2.0f iterations, log-likelihood %.6f)", m.name, ours,
-                    results[1], results[3]);
-        double rLl = 0.0;
-        const double r = haveR ? timeR(m, runs, rLl) : 0.0;
+        const int iterations = static_cast<int>(results[1]);
+        const double ll = results[3];
+        const double speed = productSpeed(m.gramColumns, runs);
+        const double hessians = iterations + 1;
+        const double floorMs
+            = hessians * Rows * m.gramColumns * (m.gramColumns + 1) / 2.0 / speed / 1e6;
+        std::printf("%-11s ours %8.2f ms, floor %5.2f ms (%g Hessians at %.2f multiply-adds/ns)\n",
+                    m.name, ours, floorMs, hessians, speed);
+        std::printf("            %d iterations (landed %d), log-likelihood %.10f (landed %.10f,"
+                    " relative difference %.1e)\n            ",
+                    iterations, m.landedIterations, ll, m.landedLogLikelihood,
+                    std::fabs(ll - m.landedLogLikelihood) / std::fabs(m.landedLogLikelihood));
+        if (iterations != m.landedIterations
+            || !(std::fabs(ll - m.landedLogLikelihood) <= 1e-12 * std::fabs(m.landedLogLikelihood)))
+            ++failures;
         if (r > 0.0)
-            std::printf("  R %8.2f ms (log-likelihood %.6f)  R / ours %.2f\n", r, rLl, r / ours);
+            std::printf("R %.2f ms (log-likelihood %.10f), R / ours %.2f\n", r, rLl, r / ours);
         else
-            std::printf("  R %s\n", haveR ? "failed" : "not installed");
+            std::printf("R %s\n", haveR ? "failed" : "not installed");
     }
     std::remove(progress.c_str());
     return failures == 0 ? 0 : 1;

@@ -26,4 +26,4 @@ fit <- switch(args[1],
   })
 times <- numeric(runs)
 for (i in seq_len(runs)) times[i] <- system.time(f <- fit())[["elapsed"]] * 1000
-cat(sprintf("%.6f %.6f\n", median(times), as.numeric(logLik(f))))
+cat(sprintf("%.6f %.10f\n", median(times), as.numeric(logLik(f))))

@@ -10,10 +10,22 @@
 
 // w * (c + w), c = length + sum of (unsigned byte value * position from 1).
 double CheckValueOfText(const std::string &text, double &weight);
-// w * (x + w).
-double CheckValueOfNumber(double x, double &weight);
+// The weight's step per term.
+inline constexpr double CheckValueWeightStep = 0.001;
+
+// w * (x + w). Inline: the change check feeds every respondent value through it.
+inline double CheckValueOfNumber(double x, double &weight)
+{
+    weight += CheckValueWeightStep;
+    return weight * (x + weight);
+}
+
 // w * (value + isSet + w), from the two fields of an optional number (value 0 when empty), so an
 // empty value and a stored 0 give different terms.
-double CheckValueOfOptional(std::int32_t isSet, double value, double &weight);
+inline double CheckValueOfOptional(std::int32_t isSet, double value, double &weight)
+{
+    weight += CheckValueWeightStep;
+    return weight * (value + static_cast<double>(isSet) + weight);
+}
 // year * day of year * w; both are -1 for a date that has no calendar date.
 double CheckValueOfDate(const OleDate &date, double &weight);

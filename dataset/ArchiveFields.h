@@ -9,7 +9,7 @@
 // bound a record count by the bytes left.
 namespace ArchiveFields {
 
-constexpr std::size_t OptionalBytes = 12;
+constexpr std::size_t OptionalBytes = Archive::OptionalBytes;
 constexpr std::size_t TextBytes = 1;
 
 inline void storeOptional(Archive &ar, const OptionalNumber &n)

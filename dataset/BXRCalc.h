@@ -330,6 +330,10 @@ private:
     double attributesChecksum(ContentSnapshot *snapshot) const;
     double populationsChecksum(ContentSnapshot *snapshot) const;
     double partChecksum(int part, ContentSnapshot *snapshot) const;
+    // The attribute part from check values taken one attribute at a time, in list order.
+    static double combineAttributeChecksums(const std::vector<double> &values);
+    // TakeChecksums, with the attribute part from m_loadedAttributeChecks when it was taken.
+    void takeChecksumsAfterLoad();
     bool isSpecialValue(int attribute, double x) const;
     double collectedValue(int attribute, double x) const;
 
@@ -370,6 +374,18 @@ private:
     int m_initialised = 0;
     double m_checksums[ChecksumParts] = {0.0, 0.0, 0.0, 0.0};
     ContentSnapshot m_snapshots[ChecksumParts];
+    // Filled by the reader of the current edition during Load only: each attribute's check value
+    // and its snapshot, taken as soon as the attribute is read, while its values are still in the
+    // cache. Load's TakeChecksums uses them (the attributes do not change in between); the
+    // snapshot's storage is kept for the next load.
+    struct LoadedAttributeChecks
+    {
+        bool wanted = false;
+        bool taken = false;
+        std::vector<double> values;
+        ContentSnapshot snapshot;
+    };
+    LoadedAttributeChecks m_loadedAttributeChecks;
 
     double m_rhoMin = 0.0;
     double m_dinvLim = 0.0;

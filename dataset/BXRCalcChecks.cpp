@@ -78,6 +78,17 @@ double CBXRCalc::attributesChecksum(ContentSnapshot *snapshot) const
     return result;
 }
 
+double CBXRCalc::combineAttributeChecksums(const std::vector<double> &values)
+{
+    // As attributesChecksum combines them.
+    double result = 0.0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const double t = values[i] * static_cast<double>(i + 1);
+        result = i % 2 == 0 ? result - t : result + t;
+    }
+    return result;
+}
+
 double CBXRCalc::populationsChecksum(ContentSnapshot *snapshot) const
 {
     double result = 0.0;
@@ -110,6 +121,27 @@ void CBXRCalc::TakeChecksums()
         m_snapshots[part].clear();
         m_checksums[part] = partChecksum(part, &m_snapshots[part]);
     }
+}
+
+void CBXRCalc::takeChecksumsAfterLoad()
+{
+    LoadedAttributeChecks &loaded = m_loadedAttributeChecks;
+    if (!loaded.taken || loaded.values.size() != m_attributes.size()) {
+        TakeChecksums();
+        return;
+    }
+    for (int part = OverviewPart; part <= PopulationsPart; ++part) {
+        if (part == AttributesPart) {
+            m_snapshots[part].swap(loaded.snapshot);
+            m_checksums[part] = combineAttributeChecksums(loaded.values);
+        } else {
+            m_snapshots[part].clear();
+            m_checksums[part] = partChecksum(part, &m_snapshots[part]);
+        }
+    }
+    loaded.taken = false;
+    loaded.values.clear();
+    loaded.snapshot.clear();
 }
 
 bool CBXRCalc::IsModified() const

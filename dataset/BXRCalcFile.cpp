@@ -81,6 +81,13 @@ int CBXRCalc::Load(const std::string &path)
         code = bytes.size() < ProbeBytes ? 4 : 6;
         m_loadFailure = "offset " + std::to_string(bytes.size()) + ": read error";
     } else if (bytes.compare(0, SignatureBytes, CurrentSignature) == 0) {
+        // The attributes' check values are taken as they are read (see takeChecksumsAfterLoad).
+        struct Wanted
+        {
+            bool &flag;
+            ~Wanted() { flag = false; }
+        } wanted{m_loadedAttributeChecks.wanted};
+        wanted.flag = true;
         code = ReadCurrentEdition(bytes);
     } else if (bytes.compare(0, SignatureBytes, OldSignature) == 0) {
         code = ReadOldEdition(bytes);
@@ -96,7 +103,7 @@ int CBXRCalc::Load(const std::string &path)
     // The loaded format may hold records that a format change drops: the overview screen asks
     // first.
     ClearWtpTypeChangeFree();
-    TakeChecksums();
+    takeChecksumsAfterLoad();
     m_filePath = path;
     return 0;
 }

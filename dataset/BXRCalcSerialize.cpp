@@ -6,6 +6,9 @@
 #include "dataset/WtpDouble.h"
 #include "platform/core/Archive.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 
 // The archived data set: fields in a fixed order, no tags. Reading trusts nothing: every count is
@@ -165,6 +168,11 @@ bool recordRowsUsable(const std::vector<std::uint32_t> &rows)
 bool CBXRCalc::Serialize(Archive &ar)
 {
     if (ar.isStoring()) {
+        // The values make up nearly all of the archive.
+        std::size_t valueBytes = 0;
+        for (const auto &attribute : m_attributes)
+            valueBytes += attribute->GetInputData().size() * Archive::OptionalBytes;
+        ar.reserve(valueBytes + 65536);
         ar.writeText(m_surveyName);
         ar.writeText(m_surveyOrganisation);
         storeDate(ar, m_surveyFrom);
@@ -264,6 +272,12 @@ bool CBXRCalc::loadArchive(Archive &ar)
     m_recordCount = recordCount;
     m_attributes.clear();
     m_attributes.reserve(static_cast<std::size_t>(attributeCount));
+    LoadedAttributeChecks &checks = m_loadedAttributeChecks;
+    checks.taken = false;
+    checks.values.clear();
+    checks.snapshot.clear();
+    if (checks.wanted)
+        checks.snapshot.addInt(attributeCount);
     for (std::int32_t i = 0; i < attributeCount; ++i) {
         auto attribute = std::make_unique<CPersonalAttribute>();
         if (!attribute->Serialize(ar))
@@ -272,8 +286,11 @@ bool CBXRCalc::loadArchive(Archive &ar)
             ar.fail("value count", "differs from the record count");
             return false;
         }
+        if (checks.wanted)
+            checks.values.push_back(attribute->GetChecksum(&checks.snapshot));
         m_attributes.push_back(std::move(attribute));
     }
+    checks.taken = checks.wanted;
     const std::vector<const char *> reserved = reservedAttributeNames(m_wtpType);
     if (reserved.size() > m_attributes.size()) {
         ar.fail("attribute count", "fewer attributes than the answer format reserves");

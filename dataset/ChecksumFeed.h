@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+class CInputData;
 class ContentSnapshot;
 class OleDate;
 class OptionalNumber;
@@ -26,6 +28,10 @@ public:
     double optional(const OptionalNumber &value);
     // The date's calendar day only: the time of day does not enter.
     double date(const OleDate &value);
+
+    // optional() of values[0] to values[count - 1] in order, the term of value i subtracted from
+    // `sum` for even i and added for odd i, as the lists of values combine them; returns the sum.
+    double alternatingOptionals(const CInputData *values, std::size_t count, double sum);
 
     // Recorded in the snapshot only: the length of a list, so that content cannot shift between
     // neighbouring lists, and values summed outside the accumulators (the record numbers).

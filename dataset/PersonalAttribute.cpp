@@ -217,9 +217,5 @@ double CPersonalAttribute::GetChecksum(ContentSnapshot *snapshot) const
     }
 
     feed.count(m_values.size());
-    for (size_t i = 0; i < m_values.size(); ++i) {
-        const double t = feed.optional(m_values[i]);
-        sum = i % 2 == 0 ? sum - t : sum + t;
-    }
-    return sum;
+    return feed.alternatingOptionals(m_values.data(), m_values.size(), sum);
 }

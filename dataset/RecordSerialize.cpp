@@ -2,7 +2,11 @@
 #include "dataset/PersonalAttribute.h"
 #include "dataset/Population.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <limits>
+#include <string_view>
 
 // The attribute and statistic records, as the data-set file and the template files archive them.
 
@@ -16,6 +20,75 @@ namespace {
 constexpr std::int32_t NoLimit = std::numeric_limits<std::int32_t>::max();
 constexpr std::size_t ItemBytes = 2 * OptionalBytes + TextBytes + 4;
 constexpr std::size_t ClassBytes = OptionalBytes + TextBytes;
+
+// The respondent values are most of a data set's bytes: they are encoded a chunk at a time.
+void storeValues(Archive &ar, const std::vector<CInputData> &values)
+{
+    constexpr std::size_t Chunk = 512;
+    unsigned char encoded[Chunk * Archive::OptionalBytes];
+    for (std::size_t start = 0; start < values.size(); start += Chunk) {
+        const std::size_t n = std::min(Chunk, values.size() - start);
+        for (std::size_t k = 0; k < n; ++k) {
+            const CInputData &v = values[start + k];
+            Archive::encodeOptional(v.GetSetFlag(), v.GetValue(),
+                                    encoded + k * Archive::OptionalBytes);
+        }
+        ar.writeBytes(
+            std::string_view(reinterpret_cast<const char *>(encoded), n * Archive::OptionalBytes));
+    }
+}
+
+// Walks a run of archived optional numbers as values, so that the list is built from them in
+// one write instead of being sized and then overwritten.
+class EncodedValues
+{
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = CInputData;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const CInputData *;
+    using reference = CInputData;
+
+    explicit EncodedValues(const unsigned char *at)
+        : m_at(at)
+    {}
+    CInputData operator*() const
+    {
+        std::int32_t flag;
+        double number;
+        Archive::decodeOptional(m_at, flag, number);
+        CInputData value;
+        value.SetFields(flag, number);
+        return value;
+    }
+    EncodedValues &operator++()
+    {
+        m_at += Archive::OptionalBytes;
+        return *this;
+    }
+    EncodedValues operator++(int)
+    {
+        EncodedValues before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const EncodedValues &o) const { return m_at == o.m_at; }
+    bool operator!=(const EncodedValues &o) const { return m_at != o.m_at; }
+
+private:
+    const unsigned char *m_at;
+};
+
+// The values of an attribute; the count has been checked against the bytes left.
+bool loadValues(Archive &ar, std::vector<CInputData> &values, std::int32_t count)
+{
+    const std::size_t bytes = static_cast<std::size_t>(count) * Archive::OptionalBytes;
+    const unsigned char *run;
+    if (!ar.readSpan(bytes, run, "value"))
+        return false;
+    values.assign(EncodedValues(run), EncodedValues(run + bytes));
+    return true;
+}
 
 } // namespace
 
@@ -38,8 +111,7 @@ bool CPersonalAttribute::Serialize(Archive &ar)
             ar.writeInt32(item.GetExclude());
         }
         ar.writeInt32(GetRecordCount());
-        for (const CInputData &value : m_values)
-            storeOptional(ar, value);
+        storeValues(ar, m_values);
         return true;
     }
     std::int32_t reserved, kind, decimals, locked, itemCount, valueCount;
@@ -69,12 +141,7 @@ bool CPersonalAttribute::Serialize(Archive &ar)
     }
     if (!ar.readCount(valueCount, OptionalBytes, MaxValueCount, "value count"))
         return false;
-    SetRecordCount(valueCount);
-    for (CInputData &value : m_values) {
-        if (!loadOptional(ar, value, "value"))
-            return false;
-    }
-    return true;
+    return loadValues(ar, m_values, valueCount);
 }
 
 bool CPopulation::Serialize(Archive &ar)

@@ -2,8 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "common/AppServices.h"
 #include "common/PathText.h"
@@ -13,6 +11,7 @@
 #include "output/Workbook.h"
 #include "platform/core/FsPath.h"
 #include "platform/core/SafeFileWriter.h"
+#include "platform/core/WholeFile.h"
 
 namespace {
 
@@ -74,7 +73,8 @@ BookFileResult readBookBytes(const std::string &bytes, Workbook &book, int &curr
             result = BookFileResult::failure(BookFileStatus::Broken, FileErrorDamaged,
                                              FileCauseNone, detail);
         } else {
-            std::string stream;
+            std::string storage;
+            std::string_view stream;
             bool hasWorkbook = false, hasOlder = false, encrypted = false;
             for (const std::string &name : file.rootNames()) {
                 hasWorkbook = hasWorkbook || sameName(name, WorkbookStream);
@@ -85,7 +85,7 @@ BookFileResult readBookBytes(const std::string &bytes, Workbook &book, int &curr
                 result = BookFileResult::failure(
                     BookFileStatus::Unsupported, FileErrorDamaged, FileCauseNone,
                     encrypted ? "an encrypted workbook" : "an Excel 5/95 workbook (stream Book)");
-            } else if (!file.readStream(WorkbookStream, stream, detail)) {
+            } else if (!file.streamView(WorkbookStream, storage, stream, detail)) {
                 result = BookFileResult::failure(hasWorkbook ? BookFileStatus::Broken
                                                              : BookFileStatus::UnknownFormat,
                                                  FileErrorDamaged, FileCauseNone, detail);
@@ -113,20 +113,15 @@ BookFileResult readBookFile(const std::string &path, Workbook &book, int &curren
         return BookFileResult::failure(BookFileStatus::CannotOpen, FileErrorOpen, FileCauseBadPath,
                                        "the path cannot be converted to a file name");
     }
-    errno = 0;
-    std::ifstream in(fsPath, std::ios::binary);
-    if (!in) {
-        int error = errno;
+    std::string bytes;
+    bool opened = false;
+    if (const int error = readWholeFile(fsPath, bytes, opened)) {
         book.clear();
         currentSheet = 1;
-        return BookFileResult::failure(BookFileStatus::CannotOpen, FileErrorOpen,
-                                       FileErrorCauseFromErrno(error, path), systemError(error));
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        int error = errno;
-        book.clear();
-        currentSheet = 1;
+        if (!opened)
+            return BookFileResult::failure(BookFileStatus::CannotOpen, FileErrorOpen,
+                                           FileErrorCauseFromErrno(error, path),
+                                           systemError(error));
         return BookFileResult::failure(BookFileStatus::CannotRead, FileErrorRead,
                                        FileErrorCauseFromErrno(error, path), systemError(error));
     }

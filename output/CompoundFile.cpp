@@ -318,8 +318,7 @@ std::vector<std::string> CompoundFile::rootNames() const
     return names;
 }
 
-bool CompoundFile::readStream(const std::string &name, std::string &content,
-                              std::string &detail) const
+const CompoundFile::Entry *CompoundFile::rootStream(const std::string &name) const
 {
     std::u16string wanted = asciiName(name);
     for (std::uint32_t id : rootChildren()) {
@@ -329,31 +328,79 @@ bool CompoundFile::readStream(const std::string &name, std::string &content,
         bool same = true;
         for (std::size_t i = 0; i < wanted.size(); ++i)
             same = same && foldAscii(e.name[i]) == foldAscii(wanted[i]);
-        if (!same)
-            continue;
-        if (e.size >= m_miniCutoff)
-            return readChain(e.start, e.size, content, detail);
-        // A small stream lives in 64-byte sectors of the mini stream.
-        std::vector<std::uint32_t> sectors;
-        if (!chain(e.start, m_miniFat, m_miniFat.size(), sectors, detail))
-            return false;
-        if (static_cast<std::uint64_t>(sectors.size()) * 64 < e.size) {
-            detail = "mini stream chain shorter than the stream " + name;
-            return false;
-        }
-        content.clear();
-        for (std::uint32_t s : sectors) {
-            std::size_t at = static_cast<std::size_t>(s) * 64;
-            if (at + 64 > m_miniStream.size()) {
-                detail = "mini sector " + hexText(s) + " lies beyond the mini stream";
-                return false;
-            }
-            content.append(m_miniStream, at, std::min<std::size_t>(64, e.size - content.size()));
-            if (content.size() == e.size)
-                break;
-        }
-        return true;
+        if (same)
+            return &e;
     }
-    detail = "no stream named " + name;
-    return false;
+    return nullptr;
+}
+
+bool CompoundFile::consecutiveChain(std::uint32_t start, std::uint64_t size,
+                                    std::string_view &view) const
+{
+    const std::uint64_t sectors = (size + m_sectorSize - 1) / m_sectorSize;
+    if (size == 0 || start >= m_sectorCount || sectors > m_sectorCount - start)
+        return false;
+    // Each sector's successor must be the next one, the last one's the end of the chain.
+    for (std::uint64_t i = 0; i < sectors; ++i) {
+        const std::uint64_t s = start + i;
+        if (s >= m_fat.size())
+            return false;
+        const std::uint32_t next = m_fat[s];
+        if (i + 1 < sectors ? next != s + 1 : next != EndOfChain)
+            return false;
+    }
+    const unsigned char *data = nullptr;
+    if (!sector(start, data))
+        return false;
+    const std::size_t offset
+        = static_cast<std::size_t>(data - reinterpret_cast<const unsigned char *>(m_bytes->data()));
+    if (offset + size > m_bytes->size())
+        return false;
+    view = std::string_view(m_bytes->data() + offset, static_cast<std::size_t>(size));
+    return true;
+}
+
+bool CompoundFile::readStream(const std::string &name, std::string &content,
+                              std::string &detail) const
+{
+    const Entry *found = rootStream(name);
+    if (!found) {
+        detail = "no stream named " + name;
+        return false;
+    }
+    const Entry &e = *found;
+    if (e.size >= m_miniCutoff)
+        return readChain(e.start, e.size, content, detail);
+    // A small stream lives in 64-byte sectors of the mini stream.
+    std::vector<std::uint32_t> sectors;
+    if (!chain(e.start, m_miniFat, m_miniFat.size(), sectors, detail))
+        return false;
+    if (static_cast<std::uint64_t>(sectors.size()) * 64 < e.size) {
+        detail = "mini stream chain shorter than the stream " + name;
+        return false;
+    }
+    content.clear();
+    for (std::uint32_t s : sectors) {
+        std::size_t at = static_cast<std::size_t>(s) * 64;
+        if (at + 64 > m_miniStream.size()) {
+            detail = "mini sector " + hexText(s) + " lies beyond the mini stream";
+            return false;
+        }
+        content.append(m_miniStream, at, std::min<std::size_t>(64, e.size - content.size()));
+        if (content.size() == e.size)
+            break;
+    }
+    return true;
+}
+
+bool CompoundFile::streamView(const std::string &name, std::string &storage, std::string_view &view,
+                              std::string &detail) const
+{
+    const Entry *found = rootStream(name);
+    if (found && found->size >= m_miniCutoff && consecutiveChain(found->start, found->size, view))
+        return true;
+    if (!readStream(name, storage, detail))
+        return false;
+    view = storage;
+    return true;
 }

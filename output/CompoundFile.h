@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The compound file (structured storage, version 3 with 512-byte sectors) that holds an Excel 97
@@ -27,6 +28,10 @@ struct CompoundFile
     // The content of the root's child stream named `name` (compared without case, ASCII); false
     // with detail when it is missing or its sector chain is broken.
     bool readStream(const std::string &name, std::string &content, std::string &detail) const;
+    // The same as a view: into the file's bytes when the stream's sectors follow one another in
+    // the file (as the writer lays them out), else into `storage`, which receives a copy.
+    bool streamView(const std::string &name, std::string &storage, std::string_view &view,
+                    std::string &detail) const;
 
 private:
     struct Entry
@@ -42,6 +47,10 @@ private:
                std::vector<std::uint32_t> &sectors, std::string &detail) const;
     bool readChain(std::uint32_t start, std::uint64_t size, std::string &out,
                    std::string &detail) const;
+    // The chain as one view of the file's bytes when its sectors are consecutive; false (and
+    // nothing said) otherwise.
+    bool consecutiveChain(std::uint32_t start, std::uint64_t size, std::string_view &view) const;
+    const Entry *rootStream(const std::string &name) const;
     std::vector<std::uint32_t> rootChildren() const;
 
     const std::string *m_bytes = nullptr;

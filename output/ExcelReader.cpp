@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 #include "output/BiffRecords.h"
@@ -21,7 +22,7 @@ struct RecordView
 class RecordReader
 {
 public:
-    explicit RecordReader(const std::string &stream)
+    explicit RecordReader(std::string_view stream)
         : m_stream(stream)
     {}
 
@@ -59,7 +60,7 @@ public:
     }
 
 private:
-    const std::string &m_stream;
+    std::string_view m_stream;
     std::size_t m_pos = 0;
 };
 
@@ -70,55 +71,39 @@ class Segments
 public:
     void add(const RecordView &r) { m_parts.push_back(r); }
 
-    bool bytes(std::size_t count, std::string &out)
-    {
-        out.clear();
-        while (out.size() < count) {
-            if (!ensure())
-                return false;
-            std::size_t take = std::min(count - out.size(), m_parts[m_part].size - m_at);
-            out.append(reinterpret_cast<const char *>(m_parts[m_part].data + m_at), take);
-            m_at += take;
-        }
-        return true;
-    }
-
     bool u8(unsigned &v)
     {
-        std::string b;
-        if (!bytes(1, b))
+        unsigned char b[1];
+        if (!read(1, b))
             return false;
-        v = static_cast<unsigned char>(b[0]);
+        v = b[0];
         return true;
     }
 
     bool u16(unsigned &v)
     {
-        std::string b;
-        if (!bytes(2, b))
+        unsigned char b[2];
+        if (!read(2, b))
             return false;
-        v = get16(reinterpret_cast<const unsigned char *>(b.data()));
+        v = get16(b);
         return true;
     }
 
     bool u32(std::uint32_t &v)
     {
-        std::string b;
-        if (!bytes(4, b))
+        unsigned char b[4];
+        if (!read(4, b))
             return false;
-        v = get32(reinterpret_cast<const unsigned char *>(b.data()));
+        v = get32(b);
         return true;
     }
 
-    bool skip(std::size_t count)
-    {
-        std::string b;
-        return bytes(count, b);
-    }
+    bool skip(std::size_t count) { return read(count, nullptr); }
 
     bool chars(std::size_t count, bool compressed, std::u16string &out)
     {
         out.clear();
+        out.reserve(count);
         while (out.size() < count) {
             if (m_at >= m_parts[m_part].size) {
                 if (m_part + 1 >= m_parts.size())
@@ -144,12 +129,37 @@ public:
         return true;
     }
 
+    // The bytes not yet read in this record and its continuations.
+    std::size_t bytesLeft() const
+    {
+        std::size_t left = 0;
+        for (std::size_t i = m_part; i < m_parts.size(); ++i)
+            left += m_parts[i].size - (i == m_part ? m_at : 0);
+        return left;
+    }
+
     std::size_t offset() const
     {
         return m_part < m_parts.size() ? m_parts[m_part].offset + 4 + m_at : 0;
     }
 
 private:
+    // The next `count` bytes across record boundaries, copied to `out` unless it is null.
+    bool read(std::size_t count, unsigned char *out)
+    {
+        std::size_t got = 0;
+        while (got < count) {
+            if (!ensure())
+                return false;
+            const std::size_t take = std::min(count - got, m_parts[m_part].size - m_at);
+            if (out)
+                std::memcpy(out + got, m_parts[m_part].data + m_at, take);
+            m_at += take;
+            got += take;
+        }
+        return true;
+    }
+
     bool ensure()
     {
         while (m_part < m_parts.size() && m_at >= m_parts[m_part].size) {
@@ -195,7 +205,6 @@ bool readUnicode(const RecordView &r, std::size_t at, int lenBytes, std::u16stri
     s.add(tail);
     return readUnicode(s, lenBytes, text);
 }
-
 
 const std::map<unsigned, std::string> &builtInFormats()
 {
@@ -284,6 +293,12 @@ CellFormat formatOfXf(const Globals &g, const std::string &x)
     return f;
 }
 
+// Names a record in the detail of a refusal (built only when a record is refused).
+std::string recordAt(const RecordView &r)
+{
+    return "record " + hexText(r.type) + " at " + hexText(r.offset);
+}
+
 BookFileResult broken(const std::string &detail)
 {
     return BookFileResult::failure(BookFileStatus::Broken, 4, 0, detail);
@@ -306,19 +321,19 @@ BookFileResult readGlobals(RecordReader &in, Globals &g)
     for (;;) {
         if (!in.next(r, detail))
             return broken(detail);
-        std::string at = "record " + hexText(r.type) + " at " + hexText(r.offset);
         switch (r.type) {
         case EofRecord:
             return BookFileResult();
         case FilePassRecord:
-            return BookFileResult::failure(BookFileStatus::Unsupported, 4, 0, at + ": encrypted");
+            return BookFileResult::failure(BookFileStatus::Unsupported, 4, 0,
+                                           recordAt(r) + ": encrypted");
         case Window1Record:
             if (r.size >= 12)
                 g.shown = static_cast<int>(get16(r.data + 10));
             break;
         case FontRecord:
             if (r.size < 2)
-                return broken(at + ": short FONT");
+                return broken(recordAt(r) + ": short FONT");
             if (g.fontSizes.size() == 4)
                 g.fontSizes.push_back(0);
             // Heights in twips, kept within the point sizes a cell can have.
@@ -328,21 +343,21 @@ BookFileResult readGlobals(RecordReader &in, Globals &g)
         case FormatRecord: {
             std::u16string text;
             if (r.size < 2 || !readUnicode(r, 2, 2, text))
-                return broken(at + ": bad FORMAT");
+                return broken(recordAt(r) + ": bad FORMAT");
             g.formats[get16(r.data)] = utf16ToCp932Replacing(text);
             break;
         }
         case XfRecord:
             if (r.size < 20)
-                return broken(at + ": short XF");
+                return broken(recordAt(r) + ": short XF");
             g.xfs.emplace_back(reinterpret_cast<const char *>(r.data), 20);
             break;
         case PaletteRecord: {
             if (r.size < 2)
-                return broken(at + ": short PALETTE");
+                return broken(recordAt(r) + ": short PALETTE");
             unsigned count = std::min(get16(r.data), 56u);
             if (r.size < 2 + 4 * std::size_t(count))
-                return broken(at + ": short PALETTE");
+                return broken(recordAt(r) + ": short PALETTE");
             for (unsigned i = 0; i < count; ++i) {
                 const unsigned char *c = r.data + 2 + 4 * i;
                 g.palette[i] = static_cast<std::int32_t>(c[0] | (c[1] << 8) | (c[2] << 16));
@@ -352,7 +367,7 @@ BookFileResult readGlobals(RecordReader &in, Globals &g)
         case BoundSheetRecord: {
             std::u16string name;
             if (r.size < 6 || !readUnicode(r, 6, 1, name))
-                return broken(at + ": bad BOUNDSHEET");
+                return broken(recordAt(r) + ": bad BOUNDSHEET");
             if (r.data[5] == 0) // worksheets only; charts and macro sheets are left out
                 g.sheets.push_back({get32(r.data), name});
             break;
@@ -367,11 +382,14 @@ BookFileResult readGlobals(RecordReader &in, Globals &g)
             }
             std::uint32_t total = 0, unique = 0;
             if (!s.u32(total) || !s.u32(unique))
-                return broken(at + ": short SST");
+                return broken(recordAt(r) + ": short SST");
+            // Room for the strings the table announces, as far as its bytes can hold them (each
+            // takes at least 3).
+            g.strings.reserve(std::min<std::size_t>(unique, s.bytesLeft() / 3));
+            std::u16string text;
             for (std::uint32_t i = 0; i < unique; ++i) {
-                std::u16string text;
                 if (!readUnicode(s, 2, text))
-                    return broken(at + ": SST string " + std::to_string(i)
+                    return broken(recordAt(r) + ": SST string " + std::to_string(i)
                                   + " runs past its records");
                 g.strings.push_back(utf16ToCp932Replacing(text));
             }
@@ -390,15 +408,15 @@ BookFileResult readSheet(RecordReader &in, const Globals &g,
     RecordView r;
     if (!in.next(r, detail) || r.type != BofRecord || r.size < 4 || get16(r.data + 2) != 0x0010)
         return broken("sheet at " + hexText(r.offset) + ": no worksheet BOF record");
-    auto put = [&](unsigned row, unsigned col, unsigned xf, const std::string &at) -> Cell * {
+    auto put = [&](unsigned row, unsigned col, unsigned xf) -> Cell * {
         if (xf >= xfFormat.size()) {
-            detail = at + ": format " + std::to_string(xf) + " beyond the "
+            detail = recordAt(r) + ": format " + std::to_string(xf) + " beyond the "
                      + std::to_string(xfFormat.size()) + " formats";
             return nullptr;
         }
         Cell *c = sheet.touch(static_cast<int>(row) + 1, static_cast<int>(col) + 1);
         if (!c) {
-            detail = at + ": cell outside the sheet";
+            detail = recordAt(r) + ": cell outside the sheet";
             return nullptr;
         }
         c->format = xfFormat[xf];
@@ -411,7 +429,6 @@ BookFileResult readSheet(RecordReader &in, const Globals &g,
     for (;;) {
         if (!in.next(r, detail))
             return broken(detail);
-        std::string at = "record " + hexText(r.type) + " at " + hexText(r.offset);
         auto need = [&](std::size_t bytes) { return r.size >= bytes; };
         Cell *c = nullptr;
         switch (r.type) {
@@ -419,7 +436,7 @@ BookFileResult readSheet(RecordReader &in, const Globals &g,
             return BookFileResult();
         case ColInfoRecord: {
             if (!need(10))
-                return broken(at + ": short COLINFO");
+                return broken(recordAt(r) + ": short COLINFO");
             unsigned first = get16(r.data), last = std::min(get16(r.data + 2), 255u);
             for (unsigned col = first; col <= last; ++col)
                 sheet.setColumnWidth(static_cast<int>(col) + 1,
@@ -427,24 +444,24 @@ BookFileResult readSheet(RecordReader &in, const Globals &g,
             break;
         }
         case NumberRecord:
-            if (!need(14) || !(c = put(get16(r.data), get16(r.data + 2), get16(r.data + 4), at)))
-                return broken(need(14) ? detail : at + ": short NUMBER");
+            if (!need(14) || !(c = put(get16(r.data), get16(r.data + 2), get16(r.data + 4))))
+                return broken(need(14) ? detail : recordAt(r) + ": short NUMBER");
             c->kind = CellKind::Number;
             c->number = getDouble(r.data + 6);
             break;
         case RkRecord:
-            if (!need(10) || !(c = put(get16(r.data), get16(r.data + 2), get16(r.data + 4), at)))
-                return broken(need(10) ? detail : at + ": short RK");
+            if (!need(10) || !(c = put(get16(r.data), get16(r.data + 2), get16(r.data + 4))))
+                return broken(need(10) ? detail : recordAt(r) + ": short RK");
             c->kind = CellKind::Number;
             c->number = rkValue(get32(r.data + 6));
             break;
         case MulRkRecord: {
             if (!need(6) || (r.size - 6) % 6 != 0)
-                return broken(at + ": bad MULRK");
+                return broken(recordAt(r) + ": bad MULRK");
             unsigned row = get16(r.data), col = get16(r.data + 2);
             for (std::size_t i = 0; i < (r.size - 6) / 6; ++i) {
                 const unsigned char *p = r.data + 4 + 6 * i;
-                if (!(c = put(row, col + static_cast<unsigned>(i), get16(p), at)))
+                if (!(c = put(row, col + static_cast<unsigned>(i), get16(p))))
                     return broken(detail);
                 c->kind = CellKind::Number;
                 c->number = rkValue(get32(p + 2));
@@ -452,11 +469,11 @@ BookFileResult readSheet(RecordReader &in, const Globals &g,
             break;
         }
         case LabelSstRecord: {
-            if (!need(10) || !(c = put(get16(r.data), get16(r.data + 2), get16(r.data + 4), at)))
-                return broken(need(10) ? detail : at + ": short LABELSST");
+            if (!need(10) || !(c = put(get16(r.data), get16(r.data + 2), get16(r.data + 4))))
+                return broken(need(10) ? detail : recordAt(r) + ": short LABELSST");
             std::uint32_t index = get32(r.data + 6);
             if (index >= g.strings.size())
-                return broken(at + ": string " + std::to_string(index)
+                return broken(recordAt(r) + ": string " + std::to_string(index)
                               + " beyond the string table");
             c->kind = CellKind::Text;
             c->text = g.strings[index];
@@ -465,29 +482,29 @@ BookFileResult readSheet(RecordReader &in, const Globals &g,
         case LabelRecord: {
             std::u16string text;
             if (!need(8) || !readUnicode(r, 6, 2, text))
-                return broken(at + ": bad LABEL");
-            if (!(c = put(get16(r.data), get16(r.data + 2), get16(r.data + 4), at)))
+                return broken(recordAt(r) + ": bad LABEL");
+            if (!(c = put(get16(r.data), get16(r.data + 2), get16(r.data + 4))))
                 return broken(detail);
             c->kind = CellKind::Text;
             c->text = utf16ToCp932Replacing(text);
             break;
         }
         case BlankRecord:
-            if (!need(6) || !put(get16(r.data), get16(r.data + 2), get16(r.data + 4), at))
-                return broken(need(6) ? detail : at + ": short BLANK");
+            if (!need(6) || !put(get16(r.data), get16(r.data + 2), get16(r.data + 4)))
+                return broken(need(6) ? detail : recordAt(r) + ": short BLANK");
             break;
         case MulBlankRecord: {
             if (!need(6) || (r.size - 6) % 2 != 0)
-                return broken(at + ": bad MULBLANK");
+                return broken(recordAt(r) + ": bad MULBLANK");
             unsigned row = get16(r.data), col = get16(r.data + 2);
             for (std::size_t i = 0; i < (r.size - 6) / 2; ++i)
-                if (!put(row, col + static_cast<unsigned>(i), get16(r.data + 4 + 2 * i), at))
+                if (!put(row, col + static_cast<unsigned>(i), get16(r.data + 4 + 2 * i)))
                     return broken(detail);
             break;
         }
         case BoolErrRecord:
-            if (!need(8) || !(c = put(get16(r.data), get16(r.data + 2), get16(r.data + 4), at)))
-                return broken(need(8) ? detail : at + ": short BOOLERR");
+            if (!need(8) || !(c = put(get16(r.data), get16(r.data + 2), get16(r.data + 4))))
+                return broken(need(8) ? detail : recordAt(r) + ": short BOOLERR");
             if (r.data[7] == 0) {
                 c->kind = CellKind::Number;
                 c->number = r.data[6];
@@ -495,8 +512,8 @@ BookFileResult readSheet(RecordReader &in, const Globals &g,
             break;
         case FormulaRecord:
             // Only the result the writer cached is read: a number, or a text in the next record.
-            if (!need(14) || !(c = put(get16(r.data), get16(r.data + 2), get16(r.data + 4), at)))
-                return broken(need(14) ? detail : at + ": short FORMULA");
+            if (!need(14) || !(c = put(get16(r.data), get16(r.data + 2), get16(r.data + 4))))
+                return broken(need(14) ? detail : recordAt(r) + ": short FORMULA");
             if (get16(r.data + 12) != 0xFFFF) {
                 c->kind = CellKind::Number;
                 c->number = getDouble(r.data + 6);
@@ -509,7 +526,7 @@ BookFileResult readSheet(RecordReader &in, const Globals &g,
         case StringRecord: {
             std::u16string text;
             if (!readUnicode(r, 0, 2, text))
-                return broken(at + ": bad STRING");
+                return broken(recordAt(r) + ": bad STRING");
             if (pendingString) {
                 Cell *target = sheet.touch(static_cast<int>(pendingRow) + 1,
                                            static_cast<int>(pendingCol) + 1);
@@ -529,7 +546,7 @@ BookFileResult readSheet(RecordReader &in, const Globals &g,
 
 } // namespace
 
-BookFileResult decodeExcelWorkbook(const std::string &stream, Workbook &book, int &currentSheet)
+BookFileResult decodeExcelWorkbook(std::string_view stream, Workbook &book, int &currentSheet)
 {
     RecordReader in(stream);
     Globals g;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "output/BookFile.h"
@@ -20,7 +21,7 @@ BookFileResult encodeExcelWorkbook(const Workbook &book, int currentSheet, std::
 // use them (RK and MULRK numbers, LABEL texts, MULBLANK, cached formula results). Refuses older
 // BIFF versions and encrypted books with Unsupported, and any record that does not fit with Broken;
 // detail names the record and its offset in the stream.
-BookFileResult decodeExcelWorkbook(const std::string &stream, Workbook &book, int &currentSheet);
+BookFileResult decodeExcelWorkbook(std::string_view stream, Workbook &book, int &currentSheet);
 
 // The sheet names as the writer stores them: not empty, at most 31 UTF-16 units, none of
 // []:*?/\ (each becomes "_"), no apostrophe at either end, unique without regard to case (a

@@ -55,8 +55,12 @@ Cell *Sheet::touch(int row, int column)
     // Rows and cells mostly arrive in order: appending is the common case.
     auto rowIt = m_rows.end();
     if (m_rows.empty() || m_rows.back().index < row) {
+        // Rows written in order are mostly as long as the one before: room for as many cells
+        // spares the new row its growing copies.
+        const std::size_t previous = m_rows.empty() ? 0 : m_rows.back().cells.size();
         m_rows.push_back(Row{row, {}});
         rowIt = std::prev(m_rows.end());
+        rowIt->cells.reserve(previous);
     } else if (m_rows.back().index == row) {
         rowIt = std::prev(m_rows.end());
     } else {

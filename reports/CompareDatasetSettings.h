@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/core/DialogService.h"
+#include "platform/core/FileDialogService.h"
 #include "res/DialogIds.h"
 
 #include <string>
+#include <vector>
 
 class CBXRCalc;
 class CBXROutput;
@@ -47,4 +49,31 @@ struct CompareDatasetSettings : CopyableDialogRecord<CompareDatasetSettings>
     double GetSignificanceLevel() const;
     // The OK check: both paths and both attribute names are given.
     bool HasAllEntries() const;
+
+    // What checking the text of a file edit found.
+    enum class FileOutcome {
+        NotChecked, // the text holds no ".bxr" (case-sensitive): nothing changed
+        Missing, // no such file: "指定したデータセットは存在しません。", the edit emptied
+        InputErrors, // the data check found problems: the dialog ends as after OK
+        NoRecords,   // no record (also a file that cannot be read): the edit emptied
+        Accepted,    // attributeNames holds the names to offer
+    };
+    struct FileCheck
+    {
+        FileOutcome outcome = FileOutcome::NotChecked;
+        std::vector<std::string> attributeNames; // quantity-choice and quantity, in order
+    };
+    // Checks the file text of data set `set` (0 or 1) once its editing finished: a text holding
+    // ".bxr" clears that set's attribute name; an existing file becomes its path and is loaded
+    // into a data set of its own, which is dropped again. A file with records is then checked
+    // when "Application" / "DataCheck" is not 0 (findings into the check output, and the report
+    // file); any finding sets the input-error flag.
+    FileCheck CheckFile(int set, const std::string &text);
+
+    // The open-file request of the browse buttons: title "データセットファイルを開く", the filters
+    // "BXRﾃﾞｰﾀｾｯﾄﾌｧｲﾙ(*.bxr)" and "全てのﾌｧｲﾙ(*.*)", an existing file, the folder "Application" /
+    // "FilePath" (the program folder when unset or no folder), without a trailing '/'.
+    static FileDialogRequest BrowseRequest();
+    // Stores the folder of a chosen file as "Application" / "FilePath".
+    static void RememberFolder(const std::string &path);
 };

@@ -4,13 +4,15 @@
 
 #include "common/NumberText.h"
 #include "reports/SignificanceLevel.h"
+#include "res/StringTable.h"
 
 #include <charconv>
 #include <limits>
 
 std::string CompareDatasetSettings::Caption() const
 {
-    return test == Test::MeanDifference ? "平均値の差の検定" : "マン・ウィトニーのU検定";
+    return LoadResString(test == Test::MeanDifference ? IdsCompareAverageCaption
+                                                      : IdsCompareManWhitneyCaption);
 }
 
 double CompareDatasetSettings::GetSignificanceLevel() const

@@ -60,30 +60,35 @@ int fit(const double *data, const double *options, double *results)
     if (n <= c)
         return NoResidualDf;
 
-    Eigen::VectorXd y(n);
-    Eigen::MatrixXd x(n, c);
-    for (int r = 0; r < n; ++r) {
-        y(r) = matrix.at(2, r + 1) / scale;
-        for (int j = 0; j < c; ++j)
-            x(r, j) = matrix.at(FirstParameterColumn + j, r + 1);
-    }
-    if (!y.allFinite() || !x.allFinite())
+    // Column by column from the data matrix, whose columns lie contiguous. A column whose norm
+    // is finite holds only finite values; only the others need a look at each value.
+    const Eigen::Map<const Eigen::MatrixXd, 0, Eigen::OuterStride<>> columns(
+        matrix.column(FirstParameterColumn), n, c, Eigen::OuterStride<>(DataMatrixStride));
+    Eigen::VectorXd y = Eigen::Map<const Eigen::VectorXd>(matrix.column(2), n) / scale;
+    if (!y.allFinite())
         return BadInput;
-
-    // Equilibrate the columns so that the rank decision does not depend on their units.
-    Eigen::VectorXd norms = x.colwise().norm().transpose();
+    Eigen::VectorXd norms(c);
+    for (int j = 0; j < c; ++j) {
+        norms(j) = columns.col(j).norm();
+        if (!std::isfinite(norms(j)) && !columns.col(j).allFinite())
+            return BadInput;
+    }
+    // Equilibrated columns, so that the rank decision does not depend on their units.
+    Eigen::MatrixXd x(n, c);
     for (int j = 0; j < c; ++j) {
         if (!(norms(j) > 0.0))
             return Collinear;
-        x.col(j) /= norms(j);
+        x.col(j) = columns.col(j) / norms(j);
     }
-    Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(x);
+    // Decomposed in place: x holds the factors afterwards.
+    Eigen::ColPivHouseholderQR<Eigen::Ref<Eigen::MatrixXd>> qr(x);
     qr.setThreshold(RankTolerance);
     if (qr.rank() < c)
         return Collinear;
 
     const Eigen::VectorXd scaledCoef = qr.solve(y);
-    const Eigen::VectorXd fitted = x * scaledCoef;
+    // The fitted values from the columns as passed, with the coefficients in their units.
+    const Eigen::VectorXd fitted = columns * (scaledCoef.array() / norms.array()).matrix();
     const Eigen::VectorXd resid = y - fitted;
 
     // Back to the units of the data passed.

@@ -5,9 +5,12 @@
 #include "libs/common/FitStatus.h"
 #include "libs/common/IndexLikelihood.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,6 +56,33 @@ private:
     double m_scale;
 };
 
+// The rows (counted from 0) whose response code is one of `codes`.
+std::vector<int> usedRows(const DataMatrix &data, std::initializer_list<double> codes)
+{
+    const int n = data.rowCount();
+    const double *response = data.column(2);
+    std::vector<int> rows;
+    rows.reserve(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        if (std::find(codes.begin(), codes.end(), response[r]) != codes.end())
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+// Column j of the design from data-matrix column `column` at the used rows, divided by the
+// scale when it is the bid.
+void fillColumn(const DataMatrix &data, const std::vector<int> &used, int column, double divisor,
+                Eigen::MatrixXd &design, int j)
+{
+    double *out = design.col(j).data();
+    data.gather(column, used, out);
+    if (divisor != 1.0) {
+        for (std::size_t i = 0; i < used.size(); ++i)
+            out[i] /= divisor;
+    }
+}
+
 int buildBinary(const FitOptions &o, const DataMatrix &data, const double *initial,
                 std::unique_ptr<FitModel> &model, Eigen::VectorXd &start)
 {
@@ -60,29 +90,17 @@ int buildBinary(const FitOptions &o, const DataMatrix &data, const double *initi
     const int k = p - (o.constant ? 1 : 0);
     if (k < 0 || 2 + k > LastColumn)
         return FitTooFewRows;
-    const int n = data.rowCount();
-    int used = 0;
-    for (int r = 1; r <= n; ++r) {
-        const double code = data.at(2, r);
-        used += code == 1.0 || code == 2.0;
-    }
+    const std::vector<int> used = usedRows(data, {1.0, 2.0});
+    const double *response = data.column(2);
     AnswerRows rows;
-    rows.first.resize(used, p);
-    rows.kinds.reserve(static_cast<std::size_t>(used));
-    int i = 0;
-    for (int r = 1; r <= n; ++r) {
-        const double code = data.at(2, r);
-        if (code != 1.0 && code != 2.0)
-            continue;
-        rows.kinds.push_back(code == 1.0 ? AnswerKind::Above : AnswerKind::Below);
-        for (int j = 0; j < k; ++j)
-            rows.first(i, j) = data.at(3 + j, r);
-        if (k > 0)
-            rows.first(i, 0) /= o.scale;
-        if (o.constant)
-            rows.first(i, k) = 1.0;
-        ++i;
-    }
+    rows.first.resize(static_cast<Eigen::Index>(used.size()), p);
+    rows.kinds.reserve(used.size());
+    for (int r : used)
+        rows.kinds.push_back(response[r] == 1.0 ? AnswerKind::Above : AnswerKind::Below);
+    for (int j = 0; j < k; ++j)
+        fillColumn(data, used, 3 + j, j == 0 ? o.scale : 1.0, rows.first, j);
+    if (o.constant)
+        rows.first.col(k).setOnes();
     start.resize(p);
     for (int j = 0; j < k; ++j)
         start(j) = initial[2 + j];
@@ -101,36 +119,31 @@ int buildInterval(const FitOptions &o, const DataMatrix &data, const double *ini
     const int attributes = p - 1 - (o.constant ? 1 : 0);
     if (attributes < 0 || 4 + attributes > LastColumn)
         return FitTooFewRows;
-    const int n = data.rowCount();
-    int used = 0;
-    for (int r = 1; r <= n; ++r) {
-        const double code = data.at(2, r);
-        used += code == 1.0 || code == 2.0 || code == 3.0;
-    }
+    const std::vector<int> used = usedRows(data, {1.0, 2.0, 3.0});
+    const double *response = data.column(2);
+    const double *secondBid = data.column(4);
+    const Eigen::Index m = static_cast<Eigen::Index>(used.size());
     AnswerRows rows;
-    rows.first.resize(used, p);
-    rows.second.setZero(used, p);
-    rows.kinds.reserve(static_cast<std::size_t>(used));
-    int i = 0;
-    for (int r = 1; r <= n; ++r) {
-        const double code = data.at(2, r);
-        if (code != 1.0 && code != 2.0 && code != 3.0)
-            continue;
-        const AnswerKind kind = code == 1.0   ? AnswerKind::Above
-                                : code == 2.0 ? AnswerKind::Below
-                                              : AnswerKind::Between;
-        rows.kinds.push_back(kind);
-        rows.first(i, 0) = data.at(3, r) / o.scale;
-        for (int j = 0; j < attributes; ++j)
-            rows.first(i, 1 + j) = data.at(5 + j, r);
-        if (o.constant)
-            rows.first(i, p - 1) = 1.0;
-        if (kind == AnswerKind::Between) {
-            rows.hasBetween = true;
-            rows.second.row(i) = rows.first.row(i);
-            rows.second(i, 0) = data.at(4, r) / o.scale;
+    rows.first.resize(m, p);
+    rows.kinds.reserve(used.size());
+    for (int r : used) {
+        const double code = response[r];
+        rows.kinds.push_back(code == 1.0   ? AnswerKind::Above
+                             : code == 2.0 ? AnswerKind::Below
+                                           : AnswerKind::Between);
+        rows.hasBetween = rows.hasBetween || code == 3.0;
+    }
+    fillColumn(data, used, 3, o.scale, rows.first, 0);
+    for (int j = 0; j < attributes; ++j)
+        fillColumn(data, used, 5 + j, 1.0, rows.first, 1 + j);
+    if (o.constant)
+        rows.first.col(p - 1).setOnes();
+    if (rows.hasBetween) {
+        rows.secondBid.setZero(m);
+        for (Eigen::Index i = 0; i < m; ++i) {
+            if (rows.kinds[static_cast<std::size_t>(i)] == AnswerKind::Between)
+                rows.secondBid(i) = secondBid[used[static_cast<std::size_t>(i)]] / o.scale;
         }
-        ++i;
     }
     start.resize(p);
     start(0) = initial[0] * o.scale;

@@ -1,9 +1,11 @@
 #include "libs/BxrTobit/BxrTobit.h"
 
+#include "libs/common/BlockGram.h"
 #include "libs/common/DataMatrix.h"
 #include "libs/common/FitEntry.h"
 #include "libs/common/FitStatus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -11,6 +13,8 @@
 namespace {
 
 constexpr double LogSqrtTwoPi = 0.91893853320467274178;
+// Rows per block of the fused pass over the rows.
+constexpr Eigen::Index BlockRows = 256;
 
 // log Phi(a) and the inverse Mills ratio phi(a) / Phi(a). Far in the lower tail, where Phi
 // underflows, from the asymptotic series of Phi(-x) / phi(x) for x = -a.
@@ -41,16 +45,23 @@ public:
         , m_squared(squared)
     {
         m_uncensored.resize(m_y.size());
+        Eigen::VectorXd yu = Eigen::VectorXd::Zero(m_y.size());
         for (Eigen::Index i = 0; i < m_y.size(); ++i) {
             m_uncensored[static_cast<std::size_t>(i)] = m_y(i) > 0.0;
             m_uncensoredCount += m_y(i) > 0.0;
+            if (m_y(i) > 0.0)
+                yu(i) = m_y(i);
         }
+        // The cross derivatives in tau and gamma do not depend on the parameters.
+        m_cross = m_x.transpose() * yu;
     }
 
     int parameterCount() const override { return static_cast<int>(m_x.cols()) + 1; }
     int usedRows() const override { return static_cast<int>(m_y.size()); }
     double logLikelihoodOffset() const override { return -m_uncensoredCount * std::log(m_scale); }
 
+    // One pass over the rows, block by block: indexes, row terms, gradient and the lower
+    // triangle of the Hessian.
     bool evaluate(const Eigen::VectorXd &u, double &value, Eigen::VectorXd *gradient,
                   Eigen::MatrixXd *hessian) const override
     {
@@ -59,33 +70,53 @@ public:
             return false;
         const Eigen::Index n = m_y.size();
         const Eigen::Index k = m_x.cols();
-        const Eigen::VectorXd index = m_x * u.tail(k);
+        const Eigen::Index block = std::min(BlockRows, n);
         const bool derivatives = gradient && hessian;
-        Eigen::VectorXd v(derivatives ? n : 0), w(derivatives ? n : 0), yu(derivatives ? n : 0);
+        const Eigen::VectorXd gamma = u.tail(k);
+        Eigen::VectorXd index(block), v, w;
+        Eigen::MatrixXd weighted, lower;
+        Eigen::VectorXd g;
+        if (derivatives) {
+            v.resize(block);
+            w.resize(block);
+            weighted.resize(block, k);
+            lower.setZero(k, k);
+            g.setZero(k);
+        }
         double sum = 0.0, gTau = 0.0, hTau = 0.0;
         const double logTau = std::log(tau);
-        for (Eigen::Index i = 0; i < n; ++i) {
-            if (m_uncensored[static_cast<std::size_t>(i)]) {
-                const double e = tau * m_y(i) - index(i);
-                sum += logTau - LogSqrtTwoPi - 0.5 * e * e;
-                if (derivatives) {
-                    v(i) = e;
-                    w(i) = 1.0;
-                    yu(i) = m_y(i);
-                    gTau += 1.0 / tau - e * m_y(i);
-                    hTau += -1.0 / (tau * tau) - m_y(i) * m_y(i);
-                }
-            } else {
-                const double a = -index(i);
-                double logPhi, ratio;
-                lowerTail(a, logPhi, ratio);
-                sum += logPhi;
-                if (derivatives) {
-                    v(i) = -ratio;
-                    w(i) = ratio * (a + ratio);
-                    yu(i) = 0.0;
+        for (Eigen::Index start = 0; start < n; start += block) {
+            const Eigen::Index rows = std::min(block, n - start);
+            const auto xb = m_x.middleRows(start, rows);
+            index.head(rows).noalias() = xb * gamma;
+            for (Eigen::Index i = 0; i < rows; ++i) {
+                const Eigen::Index row = start + i;
+                if (m_uncensored[static_cast<std::size_t>(row)]) {
+                    const double e = tau * m_y(row) - index(i);
+                    sum += logTau - LogSqrtTwoPi - 0.5 * e * e;
+                    if (derivatives) {
+                        v(i) = e;
+                        w(i) = 1.0;
+                        gTau += 1.0 / tau - e * m_y(row);
+                        hTau += -1.0 / (tau * tau) - m_y(row) * m_y(row);
+                    }
+                } else {
+                    const double a = -index(i);
+                    double logPhi, ratio;
+                    lowerTail(a, logPhi, ratio);
+                    sum += logPhi;
+                    if (derivatives) {
+                        v(i) = -ratio;
+                        w(i) = ratio * (a + ratio);
+                    }
                 }
             }
+            // A sum that is not finite stays so: the point is refused without further work.
+            if (!std::isfinite(sum))
+                break;
+            if (!derivatives)
+                continue;
+            addBlockProducts(xb, w, v, weighted, lower, g);
         }
         value = sum;
         if (!std::isfinite(sum))
@@ -94,13 +125,12 @@ public:
             return true;
         gradient->resize(k + 1);
         (*gradient)(0) = gTau;
-        gradient->tail(k) = m_x.transpose() * v;
+        gradient->tail(k) = g;
         hessian->resize(k + 1, k + 1);
         (*hessian)(0, 0) = hTau;
-        const Eigen::VectorXd cross = m_x.transpose() * yu;
-        hessian->block(1, 0, k, 1) = cross;
-        hessian->block(0, 1, 1, k) = cross.transpose();
-        hessian->block(1, 1, k, k) = -(m_x.transpose() * (w.asDiagonal() * m_x));
+        hessian->block(1, 0, k, 1) = m_cross;
+        hessian->block(0, 1, 1, k) = m_cross.transpose();
+        hessian->block(1, 1, k, k) = -Eigen::MatrixXd(lower.selfadjointView<Eigen::Lower>());
         return gradient->allFinite() && hessian->allFinite();
     }
 
@@ -127,6 +157,7 @@ public:
 private:
     Eigen::MatrixXd m_x;
     Eigen::VectorXd m_y;
+    Eigen::VectorXd m_cross;
     std::vector<bool> m_uncensored;
     double m_uncensoredCount = 0.0;
     double m_scale;
@@ -148,16 +179,17 @@ int buildTobit(const FitOptions &o, const DataMatrix &data, const double *initia
     const int n = data.rowCount();
     Eigen::MatrixXd x(n, p - 1);
     Eigen::VectorXd y(n);
-    for (int r = 1; r <= n; ++r) {
+    const double *explained = data.column(2);
+    for (int r = 0; r < n; ++r) {
         // A missing value must not pass for a censored one.
-        if (!std::isfinite(data.at(2, r)))
+        if (!std::isfinite(explained[r]))
             return FitNumericProblem;
-        y(r - 1) = data.at(2, r) / o.scale;
-        for (int j = 0; j < k; ++j)
-            x(r - 1, j) = data.at(3 + j, r);
-        if (o.constant)
-            x(r - 1, k) = 1.0;
+        y(r) = explained[r] / o.scale;
     }
+    for (int j = 0; j < k; ++j)
+        x.col(j) = Eigen::Map<const Eigen::VectorXd>(data.column(3 + j), n);
+    if (o.constant)
+        x.col(k).setOnes();
     // Start: tau = s / sigma, gamma = (coefficients, constant) / sigma in units of y.
     start.resize(p);
     start(0) = o.scale / sigma;

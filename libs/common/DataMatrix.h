@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // Read access to the data matrix that the program hands to a fitting library: 28 columns of
 // 20001 doubles, cell 0 the number of rows n, the cell of column c (1 to 27) and row r (1 to
 // 20000) at index c * 20001 + r. Column 0 holds nothing but cell 0.
@@ -29,6 +31,17 @@ public:
 
     // Column 1 to 27, row 1 to 20000; not checked.
     double at(int column, int row) const { return m_cells[column * DataMatrixStride + row]; }
+
+    // Column 1 to 27 from row 1 on: element r - 1 is row r. Not checked.
+    const double *column(int column) const { return m_cells + column * DataMatrixStride + 1; }
+
+    // out[i] := the cell of `column` in row rows[i] + 1, for every i. Not checked.
+    void gather(int column, const std::vector<int> &rows, double *out) const
+    {
+        const double *cells = this->column(column);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            out[i] = cells[rows[i]];
+    }
 
 private:
     const double *m_cells;

@@ -1,48 +1,93 @@
 #include "libs/common/IndexLikelihood.h"
 
+#include "libs/common/BlockGram.h"
+
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace {
 
+// Rows per block of the fused pass: the block of the design and its weighted copy stay in
+// the first-level caches.
+constexpr Eigen::Index BlockRows = 256;
+// A block's product of logistic factors (two per row, each at most 2) must stay finite.
+static_assert(2 * BlockRows < 1000, "the product of a block's factors would overflow");
+
 // One row's log-likelihood and its derivatives with respect to its one or two index values.
+// The log-likelihood is value - log(factor): rows of the logistic curve leave most logarithms of
+// their 1 + exp(-|u|) terms to one logarithm of their product per block of rows.
 struct RowTerms
 {
     double value = 0.0;
+    double factor = 1.0;
     double d1 = 0.0, d2 = 0.0, d11 = 0.0, d22 = 0.0, d12 = 0.0;
 };
 
-double logistic(double u)
+// Below this e = exp(-|u|) a row's log1p(e) is taken on its own, so that terms near 0 keep
+// their relative precision; from it on, the rounding of 1 + e is below 2e-15 of the term.
+constexpr double ProductFrom = 0.0625;
+
+// S(u) and 1 - S(u) for the logistic curve from one exp, without overflow or loss near 0, with
+// their logarithms as linear part - log1p(e) - log(factor), e = exp(-|u|): the factor is 1 + e
+// (in (1, 2]) where e is at least ProductFrom and log1p(e) is 0, else the factor is 1.
+struct LogisticParts
 {
-    return u >= 0.0 ? 1.0 / (1.0 + std::exp(-u)) : std::exp(u) / (1.0 + std::exp(u));
+    double p, q, linP, linQ, factor;
+};
+
+LogisticParts logisticParts(double u)
+{
+    LogisticParts r;
+    const double e = std::exp(-std::fabs(u));
+    const double onePlusE = 1.0 + e;
+    double l = 0.0;
+    r.factor = 1.0;
+    if (e >= ProductFrom)
+        r.factor = onePlusE;
+    else
+        l = std::log1p(e);
+    if (u >= 0.0) {
+        r.p = 1.0 / onePlusE;
+        r.q = e / onePlusE;
+        r.linP = -l;
+        r.linQ = -u - l;
+    } else {
+        r.p = e / onePlusE;
+        r.q = 1.0 / onePlusE;
+        r.linP = u - l;
+        r.linQ = -l;
+    }
+    return r;
 }
 
-// log(1 / (1 + exp(-u))) without overflow or loss near 0.
-double logLogistic(double u)
-{
-    return u >= 0.0 ? -std::log1p(std::exp(-u)) : u - std::log1p(std::exp(u));
-}
-
-RowTerms logisticRow(AnswerKind kind, double a, double b)
+template <bool Derivatives> RowTerms logisticRow(AnswerKind kind, double a, double b)
 {
     RowTerms t;
-    const double pa = logistic(a), qa = logistic(-a);
+    const LogisticParts la = logisticParts(a);
+    const double pa = la.p, qa = la.q;
     switch (kind) {
     case AnswerKind::Above:
-        t.value = logLogistic(a);
+        t.value = la.linP;
+        t.factor = la.factor;
         t.d1 = qa;
         t.d11 = -pa * qa;
         break;
     case AnswerKind::Below:
-        t.value = logLogistic(-a);
+        t.value = la.linQ;
+        t.factor = la.factor;
         t.d1 = -pa;
         t.d11 = -pa * qa;
         break;
     case AnswerKind::Between: {
         // L(a) - L(b) = L(a) L(-b) (1 - exp(b - a)): no cancellation for any a > b.
-        const double pb = logistic(b), qb = logistic(-b);
+        const LogisticParts lb = logisticParts(b);
+        const double pb = lb.p, qb = lb.q;
         const double gap = -std::expm1(b - a);
-        t.value = logLogistic(a) + logLogistic(-b) + std::log(gap);
+        t.value = la.linP + lb.linQ + std::log(gap);
+        t.factor = la.factor * lb.factor;
+        if (!Derivatives)
+            break;
         t.d1 = qa / (qb * gap);
         t.d2 = -pb / (pa * gap);
         t.d11 = t.d1 * (qa - pa) - t.d1 * t.d1;
@@ -54,7 +99,7 @@ RowTerms logisticRow(AnswerKind kind, double a, double b)
     return t;
 }
 
-RowTerms weibullRow(AnswerKind kind, double a, double b)
+template <bool Derivatives> RowTerms weibullRow(AnswerKind kind, double a, double b)
 {
     RowTerms t;
     const double w = std::exp(a);
@@ -68,6 +113,8 @@ RowTerms weibullRow(AnswerKind kind, double a, double b)
         // log(1 - exp(-w)); r = w / (1 - exp(-w)), by its series where 1 - r would cancel.
         const double oneMinusS = -std::expm1(-w);
         t.value = std::log(oneMinusS);
+        if (!Derivatives)
+            break;
         double oneMinusR;
         double r;
         if (w < 1e-4) {
@@ -87,6 +134,8 @@ RowTerms weibullRow(AnswerKind kind, double a, double b)
         const double q = w2 - w;
         const double gap = -std::expm1(-q);
         t.value = -w + std::log(gap);
+        if (!Derivatives)
+            break;
         const double r1 = 1.0 / gap;
         const double r2 = std::exp(-q) * r1;
         t.d1 = -w * r1;
@@ -100,6 +149,72 @@ RowTerms weibullRow(AnswerKind kind, double a, double b)
     return t;
 }
 
+// Row weights of one block: of the gradient (x), of the Hessian (x x') and of its correction
+// in column 0 (x e0' + e0 x'), and the sums that enter the gradient and Hessian in e0 only.
+struct BlockWeights
+{
+    double *gx;
+    double *hx;
+    double *hx0; // null without Between rows
+    double g0 = 0.0;
+    double h00 = 0.0;
+};
+
+// The rows start to start + count - 1 with their indexes u at the first point; returns the sum
+// of their log-likelihood terms and, with Derivatives, fills the weights.
+template <AcceptanceCurve Curve, bool Derivatives>
+double rowBlock(const AnswerRows &rows, Eigen::Index start, Eigen::Index count, const double *u,
+                double lambda0, BlockWeights &out)
+{
+    const double *bid = rows.first.col(0).data();
+    const AnswerKind *kinds = rows.kinds.data();
+    double sum = 0.0;
+    // At most two factors of (1, 2] per row: the product stays below 2^512.
+    double product = 1.0;
+    for (Eigen::Index i = 0; i < count; ++i) {
+        const Eigen::Index row = start + i;
+        const AnswerKind kind = kinds[row];
+        const bool twoPoints = kind == AnswerKind::Between;
+        // The second design row differs from the first in column 0 only.
+        const double shift = twoPoints ? rows.secondBid(row) - bid[row] : 0.0;
+        const double b = twoPoints ? u[i] + shift * lambda0 : 0.0;
+        const RowTerms t = Curve == AcceptanceCurve::Logistic
+                               ? logisticRow<Derivatives>(kind, u[i], b)
+                               : weibullRow<Derivatives>(kind, u[i], b);
+        sum += t.value;
+        if (Curve == AcceptanceCurve::Logistic)
+            product *= t.factor;
+        if (!Derivatives)
+            continue;
+        if (twoPoints) {
+            // d11 x x' + d22 z z' + d12 (x z' + z x') with z = x + shift e0.
+            out.gx[i] = t.d1 + t.d2;
+            out.hx[i] = t.d11 + t.d22 + 2.0 * t.d12;
+            out.hx0[i] = (t.d22 + t.d12) * shift;
+            out.g0 += t.d2 * shift;
+            out.h00 += t.d22 * shift * shift;
+        } else {
+            out.gx[i] = t.d1;
+            out.hx[i] = t.d11;
+            if (out.hx0)
+                out.hx0[i] = 0.0;
+        }
+    }
+    return Curve == AcceptanceCurve::Logistic ? sum - std::log(product) : sum;
+}
+
+using RowBlock = double (*)(const AnswerRows &, Eigen::Index, Eigen::Index, const double *, double,
+                            BlockWeights &);
+
+RowBlock rowBlockFor(AcceptanceCurve curve, bool derivatives)
+{
+    if (curve == AcceptanceCurve::Logistic)
+        return derivatives ? rowBlock<AcceptanceCurve::Logistic, true>
+                           : rowBlock<AcceptanceCurve::Logistic, false>;
+    return derivatives ? rowBlock<AcceptanceCurve::Weibull, true>
+                       : rowBlock<AcceptanceCurve::Weibull, false>;
+}
+
 } // namespace
 
 IndexLikelihood::IndexLikelihood(AcceptanceCurve curve, AnswerRows rows)
@@ -110,39 +225,49 @@ IndexLikelihood::IndexLikelihood(AcceptanceCurve curve, AnswerRows rows)
 bool IndexLikelihood::evaluate(const Eigen::VectorXd &lambda, double &value,
                                Eigen::VectorXd *gradient, Eigen::MatrixXd *hessian) const
 {
-    const Eigen::Index n = m_rows.first.rows();
-    const Eigen::VectorXd u1 = m_rows.first * lambda;
-    Eigen::VectorXd u2;
-    if (m_rows.hasBetween)
-        u2 = m_rows.second * lambda;
-
+    const Eigen::MatrixXd &x = m_rows.first;
+    const Eigen::Index n = x.rows();
+    const Eigen::Index p = x.cols();
     const bool derivatives = gradient && hessian;
-    Eigen::VectorXd d1, d11, d2, d22, d12;
+    const bool between = m_rows.hasBetween;
+    const Eigen::Index block = std::min(BlockRows, n);
+
+    Eigen::VectorXd u(block), gx, hx, hx0;
+    Eigen::MatrixXd weighted;
+    Eigen::MatrixXd lower;
+    Eigen::VectorXd g, correction;
+    BlockWeights weights{nullptr, nullptr, nullptr};
     if (derivatives) {
-        d1.setZero(n);
-        d11.setZero(n);
-        if (m_rows.hasBetween) {
-            d2.setZero(n);
-            d22.setZero(n);
-            d12.setZero(n);
+        gx.resize(block);
+        hx.resize(block);
+        weighted.resize(block, p);
+        lower.setZero(p, p);
+        g.setZero(p);
+        weights.gx = gx.data();
+        weights.hx = hx.data();
+        if (between) {
+            hx0.setZero(block);
+            correction.setZero(p);
+            weights.hx0 = hx0.data();
         }
     }
+
+    const RowBlock pass = rowBlockFor(m_curve, derivatives);
+    const double lambda0 = p > 0 ? lambda(0) : 0.0;
     double sum = 0.0;
-    for (Eigen::Index i = 0; i < n; ++i) {
-        const AnswerKind kind = m_rows.kinds[static_cast<std::size_t>(i)];
-        const double b = kind == AnswerKind::Between ? u2(i) : 0.0;
-        const RowTerms t = m_curve == AcceptanceCurve::Logistic ? logisticRow(kind, u1(i), b)
-                                                                : weibullRow(kind, u1(i), b);
-        sum += t.value;
-        if (derivatives) {
-            d1(i) = t.d1;
-            d11(i) = t.d11;
-            if (kind == AnswerKind::Between) {
-                d2(i) = t.d2;
-                d22(i) = t.d22;
-                d12(i) = t.d12;
-            }
-        }
+    for (Eigen::Index start = 0; start < n; start += block) {
+        const Eigen::Index rows = std::min(block, n - start);
+        const auto xb = x.middleRows(start, rows);
+        u.head(rows).noalias() = xb * lambda;
+        sum += pass(m_rows, start, rows, u.data(), lambda0, weights);
+        // A sum that is not finite stays so: the point is refused without further work.
+        if (!std::isfinite(sum))
+            break;
+        if (!derivatives)
+            continue;
+        addBlockProducts(xb, hx, gx, weighted, lower, g);
+        if (between)
+            correction.noalias() += xb.transpose() * hx0.head(rows);
     }
     value = sum;
     if (!std::isfinite(sum))
@@ -150,14 +275,13 @@ bool IndexLikelihood::evaluate(const Eigen::VectorXd &lambda, double &value,
     if (!derivatives)
         return true;
 
-    const Eigen::MatrixXd &x1 = m_rows.first;
-    *gradient = x1.transpose() * d1;
-    *hessian = x1.transpose() * (d11.asDiagonal() * x1);
-    if (m_rows.hasBetween) {
-        const Eigen::MatrixXd &x2 = m_rows.second;
-        *gradient += x2.transpose() * d2;
-        const Eigen::MatrixXd cross = x1.transpose() * (d12.asDiagonal() * x2);
-        *hessian += x2.transpose() * (d22.asDiagonal() * x2) + cross + cross.transpose();
+    *hessian = lower.selfadjointView<Eigen::Lower>();
+    if (between && p > 0) {
+        g(0) += weights.g0;
+        hessian->col(0) += correction;
+        hessian->row(0) += correction.transpose();
+        (*hessian)(0, 0) += weights.h00;
     }
+    *gradient = std::move(g);
     return gradient->allFinite() && hessian->allFinite();
 }

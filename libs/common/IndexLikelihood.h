@@ -20,18 +20,23 @@ enum class AnswerKind : unsigned char {
     Between, // accepted the lower bid, refused the higher: S(u1) - S(u2), u1 the lower bid's
 };
 
-// Rows of a binary or interval answer model: the index of row i at its first point is
-// first.row(i) * lambda, at its second point (Between rows only) second.row(i) * lambda.
+// Rows of a binary or interval answer model. The index of row i at its first point is
+// first.row(i) * lambda. Column 0 carries the bid: at the second point (Between rows only) the
+// design row is the same but for column 0, which is secondBid(i), so that
+// u2 = u1 + (secondBid(i) - first(i, 0)) * lambda(0).
 struct AnswerRows
 {
     Eigen::MatrixXd first;
-    Eigen::MatrixXd second; // as many rows as first; rows of other kinds are ignored
+    Eigen::VectorXd secondBid; // as many rows as first when hasBetween; other kinds ignored
     std::vector<AnswerKind> kinds;
     bool hasBetween = false;
 };
 
 // Log-likelihood of answer rows under an acceptance curve, with the index linear in lambda.
 // Works in logarithms throughout so that probabilities near 0 or 1 keep their precision.
+// One pass over the rows, block by block, forms the indexes, the row terms, the gradient and
+// the lower triangle of the Hessian; the second point of Between rows enters the Hessian as a
+// rank-2 correction in row and column 0 instead of two further products.
 class IndexLikelihood final : public LogLikelihood
 {
 public:

@@ -129,13 +129,25 @@ NewtonOutcome maximiseLogLikelihood(const LogLikelihood &f, const Eigen::VectorX
         const bool lastStep = std::fabs(newtonDecrement) <= settings.rhoMin
                               && gradient.dot(step) <= settings.rhoMin;
 
-        Eigen::VectorXd trial;
-        double factor = 1.0;
+        // The full step is tried with derivatives, which are kept when it is accepted (as it is
+        // near the maximum); halved steps are tried by value only. A full step whose value is
+        // finite but whose derivatives are not is judged by its value alone, as a halved one.
+        Eigen::VectorXd trial, trialGradient;
+        Eigen::MatrixXd trialHessian;
+        double factor = 1.0, trialLl = 0.0;
         bool accepted = false;
+        bool derivativesKnown = false;
         for (int h = 0; h <= MaxHalvings; ++h, factor *= 0.5) {
             trial = u + factor * step;
-            double trialLl = 0.0;
-            if (!f.evaluate(trial, trialLl, nullptr, nullptr))
+            bool finite;
+            if (h == 0) {
+                derivativesKnown = f.evaluate(trial, trialLl, &trialGradient, &trialHessian);
+                finite = derivativesKnown || f.evaluate(trial, trialLl, nullptr, nullptr);
+            } else {
+                derivativesKnown = false;
+                finite = f.evaluate(trial, trialLl, nullptr, nullptr);
+            }
+            if (!finite)
                 continue;
             if (trialLl >= ll
                 || (h == 0 && lastStep && !damped && trialLl >= ll - roundingAllowance(ll))) {
@@ -148,7 +160,11 @@ NewtonOutcome maximiseLogLikelihood(const LogLikelihood &f, const Eigen::VectorX
             return out;
         }
         u = trial;
-        if (!f.evaluate(u, ll, &gradient, &hessian)) {
+        if (derivativesKnown) {
+            ll = trialLl;
+            gradient.swap(trialGradient);
+            hessian.swap(trialHessian);
+        } else if (!f.evaluate(u, ll, &gradient, &hessian)) {
             out.status = FitNumericProblem;
             return out;
         }

@@ -15,7 +15,8 @@ public:
 
     // The log-likelihood at u into `value`; when gradient and hessian are given, also its
     // gradient and Hessian (resized by the callee). Returns false when any computed result is
-    // not finite (for example a probability of 0 in a row).
+    // not finite (for example a probability of 0 in a row). The value must not depend on
+    // whether derivatives are asked for: the optimiser judges a step by either.
     virtual bool evaluate(const Eigen::VectorXd &u, double &value, Eigen::VectorXd *gradient,
                           Eigen::MatrixXd *hessian) const = 0;
 };

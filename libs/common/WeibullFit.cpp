@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -149,43 +150,47 @@ int buildWeibull(WeibullForm form, const FitOptions &o, const DataMatrix &data,
     // the scaled model would be another model, so the bids stay as they are.
     const double scale = o.constant ? o.scale : 1.0;
     const int n = data.rowCount();
-    int used = 0;
-    for (int r = 1; r <= n; ++r)
-        used += data.at(4, r) == 1.0 || data.at(5, r) == 1.0 || data.at(6, r) == 1.0;
+    const double *above = data.column(4), *below = data.column(5), *between = data.column(6);
+    std::vector<int> used;
+    used.reserve(static_cast<std::size_t>(n));
     AnswerRows rows;
-    rows.first.resize(used, p);
-    rows.second.setZero(used, p);
-    rows.kinds.reserve(static_cast<std::size_t>(used));
-    int i = 0;
-    for (int r = 1; r <= n; ++r) {
+    rows.kinds.reserve(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r) {
         AnswerKind kind;
-        if (data.at(4, r) == 1.0)
+        if (above[r] == 1.0)
             kind = AnswerKind::Above;
-        else if (data.at(5, r) == 1.0)
+        else if (below[r] == 1.0)
             kind = AnswerKind::Below;
-        else if (data.at(6, r) == 1.0)
+        else if (between[r] == 1.0)
             kind = AnswerKind::Between;
         else
             continue;
-        const double x1 = data.at(2, r);
+        used.push_back(r);
+        rows.kinds.push_back(kind);
+        rows.hasBetween = rows.hasBetween || kind == AnswerKind::Between;
+    }
+    const Eigen::Index count = static_cast<Eigen::Index>(used.size());
+    rows.first.resize(count, p);
+    const double *firstBid = data.column(2), *secondBid = data.column(3);
+    if (rows.hasBetween)
+        rows.secondBid.setZero(count);
+    for (Eigen::Index i = 0; i < count; ++i) {
+        const int r = used[static_cast<std::size_t>(i)];
+        const double x1 = firstBid[r];
         if (!positiveBid(x1))
             return FitNumericProblem;
-        rows.kinds.push_back(kind);
         rows.first(i, 0) = std::log(x1 / scale);
-        for (int j = 0; j < k; ++j)
-            rows.first(i, 1 + j) = data.at(FirstAttributeColumn + j, r);
-        if (o.constant)
-            rows.first(i, p - 1) = 1.0;
-        if (kind == AnswerKind::Between) {
-            const double x2 = data.at(3, r);
+        if (rows.kinds[static_cast<std::size_t>(i)] == AnswerKind::Between) {
+            const double x2 = secondBid[r];
             if (!positiveBid(x2))
                 return FitNumericProblem;
-            rows.hasBetween = true;
-            rows.second.row(i) = rows.first.row(i);
-            rows.second(i, 0) = std::log(x2 / scale);
+            rows.secondBid(i) = std::log(x2 / scale);
         }
-        ++i;
     }
+    for (int j = 0; j < k; ++j)
+        data.gather(FirstAttributeColumn + j, used, rows.first.col(1 + j).data());
+    if (o.constant)
+        rows.first.col(p - 1).setOnes();
 
     const double m = o.constant ? initial[1] - std::log(scale) : 0.0;
     start.resize(p);

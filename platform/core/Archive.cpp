@@ -81,13 +81,8 @@ void Archive::writeDate(std::int32_t status, double oleDate)
 void Archive::writeOptional(std::int32_t setFlag, double value)
 {
     // One append per number: the values of a full data set are most of its bytes.
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    unsigned char bytes[12];
-    for (std::size_t i = 0; i < 4; ++i)
-        bytes[i] = static_cast<unsigned char>(static_cast<std::uint32_t>(setFlag) >> (8 * i));
-    for (std::size_t i = 0; i < 8; ++i)
-        bytes[4 + i] = static_cast<unsigned char>(bits >> (8 * i));
+    unsigned char bytes[OptionalBytes];
+    encodeOptional(setFlag, value, bytes);
     m_buffer.append(reinterpret_cast<const char *>(bytes), sizeof bytes);
 }
 
@@ -231,11 +226,9 @@ bool Archive::readDate(std::int32_t &status, double &oleDate, const char *field)
 bool Archive::readOptional(std::int32_t &setFlag, double &value, const char *field)
 {
     const unsigned char *bytes;
-    if (!take(12, field, bytes))
+    if (!take(OptionalBytes, field, bytes))
         return false;
-    setFlag = static_cast<std::int32_t>(fromLittleEndian<std::uint32_t>(bytes));
-    const std::uint64_t bits = fromLittleEndian<std::uint64_t>(bytes + 4);
-    std::memcpy(&value, &bits, sizeof value);
+    decodeOptional(bytes, setFlag, value);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,8 @@ public:
     // The set flag is stored as given (1 present, 0 empty).
     void writeOptional(std::int32_t setFlag, double value);
     void writeBytes(std::string_view raw);
+    // Makes room for `extra` more bytes in the buffer, so that a large archive grows once.
+    void reserve(std::size_t extra) { m_buffer.reserve(m_buffer.size() + extra); }
     // The bytes stored so far.
     const std::string &storedBytes() const { return m_buffer; }
     std::string takeStoredBytes() { return std::move(m_buffer); }
@@ -60,6 +63,63 @@ public:
     // consuming, when it is negative, above `maxCount`, or more than the bytes left can hold.
     [[nodiscard]] bool readCount(std::int32_t &count, std::size_t minItemBytes, std::int32_t maxCount,
                                  const char *field);
+    // Consumes `count` bytes and points `bytes` at them (inside the loaded bytes), for runs that
+    // the caller decodes itself.
+    [[nodiscard]] bool readSpan(std::size_t count, const unsigned char *&bytes, const char *field)
+    {
+        return take(count, field, bytes);
+    }
+
+    // Points `bytes` at the next `count` bytes without consuming them; false (and not failed)
+    // when fewer are left or the archive has failed or is storing.
+    bool peek(std::size_t count, const unsigned char *&bytes) const
+    {
+        if (m_failed || m_storing || count > remaining())
+            return false;
+        bytes = reinterpret_cast<const unsigned char *>(m_input.data()) + m_pos;
+        return true;
+    }
+    // Little-endian int32 at `bytes`, for callers that decode what peek() shows.
+    static std::int32_t int32At(const unsigned char *bytes)
+    {
+        std::uint32_t v;
+        std::memcpy(&v, bytes, sizeof v);
+        toLittleEndian(v);
+        return static_cast<std::int32_t>(v);
+    }
+    static double doubleAt(const unsigned char *bytes)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, bytes, sizeof bits);
+        toLittleEndian(bits);
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        return v;
+    }
+
+    // The layout of an optional number (writeOptional, readOptional), for runs of them.
+    static constexpr std::size_t OptionalBytes = 12;
+    static void encodeOptional(std::int32_t setFlag, double value, unsigned char *out)
+    {
+        std::uint32_t flag = static_cast<std::uint32_t>(setFlag);
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        toLittleEndian(flag);
+        toLittleEndian(bits);
+        std::memcpy(out, &flag, sizeof flag);
+        std::memcpy(out + sizeof flag, &bits, sizeof bits);
+    }
+    static void decodeOptional(const unsigned char *in, std::int32_t &setFlag, double &value)
+    {
+        std::uint32_t flag;
+        std::uint64_t bits;
+        std::memcpy(&flag, in, sizeof flag);
+        std::memcpy(&bits, in + sizeof flag, sizeof bits);
+        toLittleEndian(flag);
+        toLittleEndian(bits);
+        setFlag = static_cast<std::int32_t>(flag);
+        std::memcpy(&value, &bits, sizeof value);
+    }
 
     // Marks the archive failed at the current offset (for content checks by the caller).
     void fail(const char *field, const char *reason);
@@ -70,6 +130,24 @@ public:
     bool atEnd() const { return m_pos == m_input.size(); }
 
 private:
+    // Swaps a value between host order and little-endian order (nothing on little-endian hosts).
+    static void toLittleEndian(std::uint32_t &v)
+    {
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        v = __builtin_bswap32(v);
+#else
+        (void)v;
+#endif
+    }
+    static void toLittleEndian(std::uint64_t &v)
+    {
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        v = __builtin_bswap64(v);
+#else
+        (void)v;
+#endif
+    }
+
     bool take(std::size_t count, const char *field, const unsigned char *&bytes);
     bool readLength(std::uint64_t &length, bool &utf16, const char *field);
 

@@ -1,7 +1,7 @@
 #include "platform/core/Cp932.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <iconv.h>
 
@@ -89,6 +89,12 @@ void appendUtf16Le(const std::string &bytes, std::u16string &out)
 
 bool cp932ToUtf16(std::string_view cp932, std::u16string &out)
 {
+    // Plain ASCII is the same in both: no converter needed.
+    if (std::all_of(cp932.begin(), cp932.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        out.assign(cp932.begin(), cp932.end());
+        return true;
+    }
     Iconv cd("UTF-16LE", "CP932");
     std::u16string result;
     result.reserve(cp932.size());
@@ -126,6 +132,11 @@ bool cp932ToUtf16(std::string_view cp932, std::u16string &out)
 
 bool utf16ToCp932(std::u16string_view utf16, std::string &out)
 {
+    // Plain ASCII is the same in both: no converter needed (readers convert every text).
+    if (std::all_of(utf16.begin(), utf16.end(), [](char16_t u) { return u < 0x80; })) {
+        out.assign(utf16.begin(), utf16.end());
+        return true;
+    }
     Iconv cd("CP932", "UTF-16LE");
     std::string result;
     result.reserve(utf16.size() * 2);

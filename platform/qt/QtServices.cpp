@@ -1,6 +1,8 @@
 #include "platform/qt/QtServices.h"
 
+#include "common/AppServices.h"
 #include "platform/core/MessageService.h"
+#include "res/StringIds.h"
 #include "platform/qt/QtText.h"
 
 #include <QApplication>
@@ -82,6 +84,14 @@ public:
     {
         if (acceptMode() == QFileDialog::AcceptSave)
             followFilter(selectedNameFilter());
+        // The program holds every name in code page 932: a name it cannot hold is refused
+        // here, with the dialog still open for another one.
+        const QStringList files = selectedFiles();
+        std::string name;
+        if (!files.isEmpty() && !fromQString(files.front(), name)) {
+            ShowWarning(IdsBadFileName);
+            return;
+        }
         QFileDialog::accept();
     }
 
@@ -138,7 +148,6 @@ FileDialogResult QtFileDialogService::run(const FileDialogRequest &request)
     FileDialogResult result;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return result;
-    // A name code page 932 cannot hold cannot be used by the program.
     if (!fromQString(dialog.selectedFiles().front(), result.path))
         return FileDialogResult();
     result.accepted = true;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the program on a virtual display and waits for its main window "Bexoran".
+# Starts the program on a virtual display and waits for its main window "無題 - Bexoran".
 set -u
 exe=$1
 exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
@@ -7,7 +7,7 @@ exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     pid=$!
     found=0
     for _ in $(seq 1 200); do
-        if xwininfo -root -tree 2>/dev/null | grep -q "\"Bexoran\""; then found=1; break; fi
+        if xwininfo -root -tree 2>/dev/null | grep -q "\"無題 - Bexoran\""; then found=1; break; fi
         sleep 0.1
     done
     kill "$pid" 2>/dev/null

@@ -5,6 +5,7 @@
 #include "tests/support/FixedClock.h"
 #include "tests/support/IsolatedProfile.h"
 #include "tests/support/RecordingBusyIndicator.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -389,6 +390,34 @@ TEST_F(ChangeDetection, TheCheckShowsTheWaitCursor)
     busy.changes.clear();
     EXPECT_FALSE(calc.IsModified());
     EXPECT_EQ(busy.changes, (std::vector<bool>{true, false}));
+}
+
+// Load takes the attributes' check values while it reads them; they must be those the check
+// computes afresh, also when one data set loads file after file.
+TEST_F(ChangeDetection, LoadedFileHasTheCheckValuesOfItsContent)
+{
+    TempFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    CBXRCalc loaded;
+    for (int type : {static_cast<int>(CBXRCalc::WtpFree), static_cast<int>(Twice)}) {
+        SCOPED_TRACE(type);
+        CBXRCalc saved;
+        fill(saved, type);
+        const std::string path = folder.file("set" + std::to_string(type) + ".bxr");
+        ASSERT_EQ(saved.Save(path), 0);
+        ASSERT_EQ(loaded.Load(path), 0);
+        const double afresh[] = {loaded.GetOverviewChecksum(), loaded.GetWtpChecksum(),
+                                 loaded.GetAttributesChecksum(), loaded.GetPopulationsChecksum()};
+        for (int part = 0; part < 4; ++part) {
+            EXPECT_EQ(loaded.GetStoredChecksum(part), afresh[part]) << "part " << part;
+            EXPECT_EQ(loaded.GetStoredChecksum(part), saved.GetStoredChecksum(part))
+                << "part " << part;
+        }
+        EXPECT_FALSE(loaded.IsModified());
+        // The last of an odd number of values.
+        userAttribute(loaded).SetInputValue(2, 998.0);
+        EXPECT_TRUE(loaded.IsModified());
+    }
 }
 
 TEST_F(ChangeDetection, ConstructedDataSetIsNeverModified)

@@ -166,19 +166,22 @@ TEST_F(LogisticRunner, SingleBoundedFitOfDoubleBoundedDataTakesTwoRowsPerRecord)
 TEST_F(LogisticRunner, DoubleBoundedDataFittedAsSingleStopPast10000Records)
 {
     const std::string box = "二段階二肢選択式データの場合、10,000件を超えるデータは推定できません";
-    for (const int records : {10000, 10001}) {
-        SCOPED_TRACE(records);
-        CBXRCalc calc;
-        buildSyntheticDataSet(calc, CBXRCalc::WtpDouble, records, 0);
-        ScriptedMessageService messages;
-        if (records > 10000)
-            messages.expect(MessageKind::Warning, IDOK, box);
-        LogisticEstimationParams params = wtpDefaults(calc);
-        params.singleBoundedFlag = 1;
-        CBXROutput output;
-        EXPECT_EQ(EstimateLogistic(1, calc, output, params, nullptr), records <= 10000);
-        EXPECT_EQ(output.GetObjectCount() > 0, records <= 10000);
-        EXPECT_EQ(output.GetBitmapCount(), records <= 10000 ? 1 : 0);
+    // Both uses: the WTP estimate (flag 1) and the regression sheet (flag 0).
+    for (const int flag : {1, 0}) {
+        for (const int records : {10000, 10001}) {
+            SCOPED_TRACE(testing::Message() << "flag " << flag << ", " << records << " records");
+            CBXRCalc calc;
+            buildSyntheticDataSet(calc, CBXRCalc::WtpDouble, records, 0);
+            ScriptedMessageService messages;
+            if (records > 10000)
+                messages.expect(MessageKind::Warning, IDOK, box);
+            LogisticEstimationParams params = wtpDefaults(calc);
+            params.singleBoundedFlag = 1;
+            CBXROutput output;
+            EXPECT_EQ(EstimateLogistic(flag, calc, output, params, nullptr), records <= 10000);
+            EXPECT_EQ(output.GetObjectCount() > 0, records <= 10000);
+            EXPECT_EQ(output.GetBitmapCount(), records <= 10000 ? flag : 0);
+        }
     }
 }
 

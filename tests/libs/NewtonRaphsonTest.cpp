@@ -99,6 +99,58 @@ TEST(NewtonRaphson, StatusesOfTheOptimiser)
     }
 }
 
+// -(u - 1)^2 / 2 in one parameter, counting its evaluations; its derivatives are NaN from
+// `badFrom` on while its value stays finite.
+class CountingQuadratic final : public LogLikelihood
+{
+public:
+    explicit CountingQuadratic(double badFrom = 1e300)
+        : m_badFrom(badFrom)
+    {}
+    int parameterCount() const override { return 1; }
+    bool evaluate(const Eigen::VectorXd &u, double &value, Eigen::VectorXd *g,
+                  Eigen::MatrixXd *h) const override
+    {
+        const double d = u(0) - 1.0;
+        value = -0.5 * d * d;
+        if (!g || !h) {
+            ++valueOnly;
+            return true;
+        }
+        ++withDerivatives;
+        const bool bad = u(0) >= m_badFrom;
+        *g = Eigen::VectorXd::Constant(1, bad ? std::nan("") : -d);
+        *h = Eigen::MatrixXd::Constant(1, 1, -1.0);
+        return !bad;
+    }
+    mutable int valueOnly = 0;
+    mutable int withDerivatives = 0;
+
+private:
+    double m_badFrom;
+};
+
+TEST(NewtonRaphson, AcceptedFullStepKeepsItsDerivatives)
+{
+    const CountingQuadratic f;
+    const NewtonOutcome out = maximiseLogLikelihood(f, Eigen::VectorXd::Zero(1), {}, nullptr);
+    ASSERT_EQ(out.status, FitOk);
+    EXPECT_EQ(out.iterations, 2);
+    // The start and each accepted full step, each evaluated once.
+    EXPECT_EQ(f.withDerivatives, out.iterations + 1);
+    EXPECT_EQ(f.valueOnly, 0);
+}
+
+TEST(NewtonRaphson, FiniteValueWithBrokenDerivativesEndsTheFit)
+{
+    // The full step reaches u = 1, where the value rises but the derivatives are NaN: the step
+    // is accepted on its value and the fit ends with the numeric-problem status.
+    const CountingQuadratic f(0.5);
+    const NewtonOutcome out = maximiseLogLikelihood(f, Eigen::VectorXd::Zero(1), {}, nullptr);
+    EXPECT_EQ(out.status, FitNumericProblem);
+    EXPECT_GE(f.valueOnly, 1);
+}
+
 TEST(NewtonRaphson, PivotLimitIsScaleFree)
 {
     // Information matrices in very different units with the same correlation invert alike.

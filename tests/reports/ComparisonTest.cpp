@@ -261,6 +261,8 @@ TEST_F(Comparison, LikelihoodRatioWithoutAPValueWritesNothing)
     };
     const Case cases[] = {
         {"degrees of freedom beyond int", "2147483647", "2147483647", "1", "-100", "-120", "-230"},
+        // 2^32 + 5: cast to int it would be a plausible 5 and give a p value.
+        {"degrees of freedom 2^32 + 5", "4294967301", "0", "0", "-100", "-120", "-230"},
         {"the library refuses a negative statistic", "3", "3", "2", "-100", "-120", "-210"},
     };
     for (const Case &c : cases) {

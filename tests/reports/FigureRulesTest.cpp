@@ -63,6 +63,7 @@ TEST_F(FigureRules, PresentValueFactorGivesThePartsFigures)
         {"rate 0, monthly", 2, 2, 5, 1, 0.0, 29.0},
         {"no years", 1, 0, 0, 1, 0.04, 0.0},
         {"a negative count from a file", 2, -3, 0, 1, 0.04, 0.0},
+        {"a negative count at rate 0", 2, -3, 0, 1, 0.0, 0.0},
         {"lump sum", 0, 3, 0, 1, 0.04, 0.0},
         {"other method", 3, 3, 0, 1, 0.04, 0.0},
     };

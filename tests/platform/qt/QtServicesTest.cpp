@@ -8,6 +8,7 @@
 #include "platform/core/MessageService.h"
 #include "platform/qt/QtText.h"
 #include "tests/support/IsolatedProfile.h"
+#include "tests/support/ScriptedMessageService.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -225,4 +226,34 @@ TEST(QtServices, BoxesAndDialogsShowTheArrowUnderAWaitCursor)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     installMessageService(previousMessages);
     installBusyIndicator(previous);
+}
+
+TEST(QtServices, FileDialogRefusesANameCodePage932CannotHold)
+{
+    IsolatedProfile dir;
+    std::string folder;
+    ASSERT_TRUE(fromFsPath(dir.home(), folder));
+    ScriptedMessageService messages;
+    messages.expect(MessageKind::Warning, IDOK, "ファイル名に使用できない文字が含まれています。");
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Save;
+    request.filters = {{"BXRﾃﾞｰﾀｾｯﾄﾌｧｲﾙ(*.bxr)", "*.bxr"}};
+    request.defaultExtension = "bxr";
+    request.initialFolder = folder;
+
+    bool stayedOpen = false;
+    DialogSeen seen;
+    onDialog(seen, [&stayedOpen](QFileDialog &d) {
+        d.selectFile(QString(QChar(0x00E9)) + QStringLiteral("t.bxr"));
+        QMetaObject::invokeMethod(&d, "accept");
+        stayedOpen = d.isVisible() && d.result() != QDialog::Accepted;
+        d.selectFile(QStringLiteral("plain.bxr"));
+        QMetaObject::invokeMethod(&d, "accept");
+    });
+    QtFileDialogService service;
+    const FileDialogResult result = service.run(request);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(result.accepted);
+    EXPECT_EQ(result.path, folder + "/plain.bxr");
+    EXPECT_EQ(messages.pending(), 0u);
 }
