@@ -235,7 +235,14 @@ void CMainFrame::fillRecentFiles()
     m_recentAnchor->setVisible(paths.empty());
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const int id = IdFileMruFirst + static_cast<int>(i);
-        const std::string text = "&" + std::to_string(i + 1) + " " + paths[i];
+        std::string shown;
+        for (char c : paths[i]) {
+            // A '&' in a name is shown, not taken for a mnemonic ('&' is never a trail byte).
+            if (c == '&')
+                shown += '&';
+            shown += c;
+        }
+        const std::string text = "&" + std::to_string(i + 1) + " " + shown;
         QAction *a = makeAction(id, text.c_str());
         m_fileMenu->insertAction(m_recentAnchor, a);
         m_recentActions.push_back(a);
@@ -263,6 +270,8 @@ void CMainFrame::buildToolbars()
             if (QWidget *w = toolbar->widgetForAction(a))
                 w->setProperty(CommandIdProperty, button.id);
         }
+        // A moved bar tells its owner, which does nothing with it.
+        connect(toolbar, &QToolBar::topLevelChanged, this, [this] { PostCommand(IdcMoveToolbar); });
         (standard ? m_standardBar : m_navigationBar) = toolbar;
     }
 }

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <string>
 #include <vector>
@@ -17,6 +19,10 @@ int main(int argc, char *argv[])
     // window left open does not keep the program alive.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
+    // The program speaks Japanese: Qt's own buttons and dialogs too, where Qt ships the texts.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     CBXRApp app;
     CBxrApplication gui(app);

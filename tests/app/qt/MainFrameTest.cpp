@@ -8,6 +8,7 @@
 #include "common/BXRApp.h"
 #include "dataset/BXRDoc.h"
 #include "dataset/DataSetExport.h"
+#include "output/MainFrameViews.h"
 #include "output/qt/OutputView.h"
 #include "output/qt/SingleListCtrl.h"
 #include "platform/core/Cp932.h"
@@ -22,6 +23,9 @@
 #include "tests/support/ScriptedMessageService.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -287,6 +291,85 @@ TEST_F(MainFrameTest, RecentFilesOpenFromTheFileMenu)
     ASSERT_EQ(m_app.recentFiles().paths().size(), 1u);
     EXPECT_TRUE(frame->RunCommand(IdFileMruFirst));
     EXPECT_EQ(caption(), "a.bxr - Bexoran");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, EditCommandsActOnTheFocusedBox)
+{
+    start();
+    auto *box = new QLineEdit(m_gui->GetView(0)->widget());
+    box->setText(QStringLiteral("abc"));
+    box->show();
+    QApplication::setActiveWindow(frame);
+    box->setFocus();
+    box->deselect();
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(enabled(IdEditCopy));
+    EXPECT_FALSE(enabled(IdEditCut));
+    EXPECT_FALSE(enabled(IdEditPaste));
+    box->selectAll();
+    EXPECT_TRUE(enabled(IdEditCopy));
+    EXPECT_TRUE(frame->RunCommand(IdEditCopy));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(enabled(IdEditPaste));
+    EXPECT_TRUE(frame->RunCommand(IdEditCut));
+    EXPECT_EQ(box->text(), QString());
+    EXPECT_TRUE(enabled(IdEditUndo));
+    frame->RunCommand(IdEditPaste);
+    frame->RunCommand(IdEditPaste);
+    EXPECT_EQ(box->text(), QStringLiteral("abcabc"));
+}
+
+TEST_F(MainFrameTest, StatusTextsPrinterSetupAndTheScreenIndexSeam)
+{
+    start();
+    ShowStatusText("データセット検査中...");
+    EXPECT_EQ(text(frame->statusPane()->text()), "データセット検査中...");
+
+    // 32827 posts 57606 to the main window, where the application answers it.
+    int setups = 0;
+    m_gui->commands().add(IdFilePrintSetup, [&setups] { ++setups; });
+    frame->RunCommand(IdmPrinterSetup);
+    EXPECT_EQ(setups, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(setups, 1);
+
+    EXPECT_EQ(GetCurrentViewIndex(), 0);
+    frame->SwitchView(7);
+    EXPECT_EQ(GetCurrentViewIndex(), 7);
+}
+
+TEST_F(MainFrameTest, AFixedScreenUndoesAMaximise)
+{
+    start();
+    frame->showMaximized();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(frame->isMaximized());
+    frame->SwitchView(9);
+    frame->showMaximized();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->isMaximized());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, EveryScreenShowsAlone)
+{
+    start();
+    for (int screen = 0; screen <= 9; ++screen) {
+        SCOPED_TRACE(screen);
+        frame->SwitchView(screen);
+        for (int other = 0; other <= 9; ++other)
+            EXPECT_EQ(m_gui->GetView(other)->widget()->isVisible(), other == screen) << other;
+        EXPECT_EQ(m_gui->GetView(screen)->widget()->geometry(), frame->viewContainer()->rect());
+        saveScreenShot(*frame, ("screen_" + std::to_string(screen)).c_str());
+    }
 }
 
 } // namespace
