@@ -98,41 +98,32 @@ void CMainFrame::buildCommands()
     m_core.add(IdcMoveToolbar, [] {});
 }
 
+namespace {
+
+// Copy, cut, paste or undo on an edit of any of Qt's kinds (they share the four slots).
+template <class Edit>
+bool runEdit(Edit *edit, int id)
+{
+    switch (id) {
+    case IdEditCopy: edit->copy(); return true;
+    case IdEditCut: edit->cut(); return true;
+    case IdEditPaste: edit->paste(); return true;
+    case IdEditUndo: edit->undo(); return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
 bool CMainFrame::editCommand(int id)
 {
     QWidget *focus = QApplication::focusWidget();
-    if (focus == nullptr)
-        return false;
-    if (QLineEdit *edit = lineEditOf(focus)) {
-        switch (id) {
-        case IdEditCopy: edit->copy(); break;
-        case IdEditCut: edit->cut(); break;
-        case IdEditPaste: edit->paste(); break;
-        case IdEditUndo: edit->undo(); break;
-        default: return false;
-        }
-        return true;
-    }
-    if (auto *text = qobject_cast<QTextEdit *>(focus)) {
-        switch (id) {
-        case IdEditCopy: text->copy(); break;
-        case IdEditCut: text->cut(); break;
-        case IdEditPaste: text->paste(); break;
-        case IdEditUndo: text->undo(); break;
-        default: return false;
-        }
-        return true;
-    }
-    if (auto *plain = qobject_cast<QPlainTextEdit *>(focus)) {
-        switch (id) {
-        case IdEditCopy: plain->copy(); break;
-        case IdEditCut: plain->cut(); break;
-        case IdEditPaste: plain->paste(); break;
-        case IdEditUndo: plain->undo(); break;
-        default: return false;
-        }
-        return true;
-    }
+    if (QLineEdit *edit = lineEditOf(focus))
+        return runEdit(edit, id);
+    if (auto *text = qobject_cast<QTextEdit *>(focus))
+        return runEdit(text, id);
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+        return runEdit(plain, id);
     return false;
 }
 

@@ -111,12 +111,8 @@ void CBXRDoc::OnFileOpen()
     if (CBXRApp *app = CBXRApp::current())
         path = app->TakeDataSetFileName();
     if (path.empty()) {
-        FileDialogRequest request;
-        request.mode = FileDialogRequest::Open;
-        request.title = "データセットファイルを開く";
-        request.filters = dataSetFileFilters();
-        request.defaultExtension = "bxr";
-        request.initialFolder = dataSetFolder();
+        FileDialogRequest request
+            = dataSetFileRequest(FileDialogRequest::Open, "データセットファイルを開く");
         request.mustExist = true;
         const FileDialogResult chosen = fileDialogService().run(request);
         if (!chosen.accepted)
@@ -202,12 +198,8 @@ bool CBXRDoc::OnFileSaveAs()
 {
     if (!askViewLeave())
         return false;
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Save;
-    request.title = "データセットファイルを保存";
-    request.filters = dataSetFileFilters();
-    request.defaultExtension = "bxr";
-    request.initialFolder = dataSetFolder();
+    FileDialogRequest request
+        = dataSetFileRequest(FileDialogRequest::Save, "データセットファイルを保存");
     if (!m_calc.GetFilePath().empty())
         request.fileName = GetPathTitle(m_calc.GetFilePath());
     request.confirmOverwrite = true;
