@@ -44,13 +44,17 @@ void CBXRDoc::buildCommands()
 {
     add(IdFileNew, [this] { OnFileNew(); });
     add(IdFileOpen, [this] { OnFileOpen(); });
-    add(IdFileSave, [this] { OnFileSave(); },
+    add(
+        IdFileSave, [this] { OnFileSave(); },
         [this](CommandState &s) { s.enabled = !m_calc.GetFilePath().empty(); });
-    add(IdFileSaveAs, [this] { OnFileSaveAs(); }, [](CommandState &s) { s.enabled = true; });
-    add(IdFilePrint, [this] { OnFilePrint(); },
+    add(
+        IdFileSaveAs, [this] { OnFileSaveAs(); }, [](CommandState &s) { s.enabled = true; });
+    add(
+        IdFilePrint, [this] { OnFilePrint(); },
         [](CommandState &s) { s.text = "データセット印刷(&P)..."; });
     addUpdate(IdmPrint, [](CommandState &s) { s.text = "データセット印刷(&P)..."; });
-    add(IdmPrinterSetup, [this] { OnPrinterSetup(); },
+    add(
+        IdmPrinterSetup, [this] { OnPrinterSetup(); },
         [](CommandState &s) { s.text = "プリンタの設定(&R)..."; });
     add(IdmOptions, [this] { OnOptions(); });
     add(IdcDataExportHook, [this] { OnDataExport(); });

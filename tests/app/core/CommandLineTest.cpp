@@ -10,8 +10,8 @@ namespace {
 struct Case
 {
     const char *name;
-    std::vector<std::string> args;  // UTF-8, as the system passes them
-    std::string fileName;  // expected, code page 932
+    std::vector<std::string> args; // UTF-8, as the system passes them
+    std::string fileName;          // expected, code page 932
     int maintenance;
     bool bad;
 };
@@ -52,14 +52,10 @@ TEST(CommandLine, TheExtensionDecidesExactly)
         CommandLineFile kind;
     };
     const Kind cases[] = {
-        {"/d/data.bxr", CommandLineFile::DataSet},
-        {"/d/DATA.BXR", CommandLineFile::None},
-        {"/d/result.bxo", CommandLineFile::Output},
-        {"/d/result.xls", CommandLineFile::None},
-        {"/d/a.b/file", CommandLineFile::None},
-        {"/d/a.bxr/", CommandLineFile::None},
-        {"/d/x.tar.bxr", CommandLineFile::DataSet},
-        {"", CommandLineFile::None},
+        {"/d/data.bxr", CommandLineFile::DataSet},  {"/d/DATA.BXR", CommandLineFile::None},
+        {"/d/result.bxo", CommandLineFile::Output}, {"/d/result.xls", CommandLineFile::None},
+        {"/d/a.b/file", CommandLineFile::None},     {"/d/a.bxr/", CommandLineFile::None},
+        {"/d/x.tar.bxr", CommandLineFile::DataSet}, {"", CommandLineFile::None},
     };
     for (const Kind &c : cases) {
         SCOPED_TRACE(c.path);

@@ -60,7 +60,8 @@ TEST_F(FrameSizeModesTest, StoredMinimumSizes)
         int stored;
         int width;
     };
-    const Case cases[] = {{0, BaseWidth}, {100, 300}, {299, 300}, {500, 500}, {BaseWidth + 1, BaseWidth}};
+    const Case cases[]
+        = {{0, BaseWidth}, {100, 300}, {299, 300}, {500, 500}, {BaseWidth + 1, BaseWidth}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
         store("MinWidth", c.stored);
@@ -81,9 +82,9 @@ TEST_F(FrameSizeModesTest, StoredPlacementWithItsBadValues)
     store("FrameLeft", 30);
     store("FrameTop", 40);
     store("FixedWidth", 350);
-    store("FixedHeight", 100);  // below the minimum
+    store("FixedHeight", 100); // below the minimum
     store("ValidWidth", 1000);
-    store("ValidHeight", 20);   // below the minimum
+    store("ValidHeight", 20); // below the minimum
     load();
     EXPECT_EQ(m_modes.fixedSize(), (FrameSizeModes::Size{400, 300}));
     EXPECT_EQ(m_modes.resizableSize(), (FrameSizeModes::Size{1000, 300}));

@@ -166,7 +166,8 @@ TEST_F(MainFrameCoreTest, CloseOrder)
     EXPECT_TRUE(closingWhenAsked);
     const std::vector<std::string> expected{"document asked", "output asked", "hint 5 -1"};
     EXPECT_EQ(m_host.log, expected);
-    EXPECT_EQ(GetAppProfileInt("Application", "FixedWidth", -1), 600 + FakeFrameWindow::DecorationWidth);
+    EXPECT_EQ(GetAppProfileInt("Application", "FixedWidth", -1),
+              600 + FakeFrameWindow::DecorationWidth);
 }
 
 TEST_F(MainFrameCoreTest, ARefusedCloseChangesNothingAndLowersTheClosingFlag)

@@ -35,8 +35,7 @@ namespace {
 
 // Acts on the modal dialog of the class once it is up; a dialog still open afterwards is
 // cancelled.
-template <class Dialog>
-void whenUp(std::function<void(Dialog &)> act)
+template <class Dialog> void whenUp(std::function<void(Dialog &)> act)
 {
     QTimer::singleShot(0, [act] {
         auto *d = qobject_cast<Dialog *>(QApplication::activeModalWidget());

@@ -97,15 +97,16 @@ TEST(HelpViewer, TheBrowserLoadsTheHelpFolderOnly)
     LocalHelpBrowser browser(folder);
     const QUrl index = QUrl::fromLocalFile(folder + QStringLiteral("/index.html"));
     EXPECT_TRUE(browser.loadResource(QTextDocument::HtmlResource, index).isValid());
-    EXPECT_FALSE(browser.loadResource(QTextDocument::HtmlResource,
-                                      QUrl(QStringLiteral("https://example.org/")))
-                     .isValid());
-    EXPECT_FALSE(browser.loadResource(QTextDocument::HtmlResource,
-                                      QUrl::fromLocalFile(outside.fileName()))
-                     .isValid());
-    EXPECT_FALSE(browser.loadResource(
-                            QTextDocument::HtmlResource,
-                            QUrl::fromLocalFile(folder + QStringLiteral("/../secret.html")))
+    EXPECT_FALSE(
+        browser
+            .loadResource(QTextDocument::HtmlResource, QUrl(QStringLiteral("https://example.org/")))
+            .isValid());
+    EXPECT_FALSE(
+        browser.loadResource(QTextDocument::HtmlResource, QUrl::fromLocalFile(outside.fileName()))
+            .isValid());
+    EXPECT_FALSE(browser
+                     .loadResource(QTextDocument::HtmlResource,
+                                   QUrl::fromLocalFile(folder + QStringLiteral("/../secret.html")))
                      .isValid());
 }
 

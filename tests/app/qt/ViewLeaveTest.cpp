@@ -27,7 +27,8 @@ namespace {
 class AnchoredView : public CBxrFormView
 {
 public:
-    AnchoredView(int index, ScreenHost &host) : CBxrFormView(136, index, host)
+    AnchoredView(int index, ScreenHost &host)
+        : CBxrFormView(136, index, host)
     {
         auto *layout = new QVBoxLayout(this);
         box = new CConditionEdit(this);
