@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "app/OutputViewScreen.h"
 #include "app/PlaceholderViews.h"
+#include "app/WtpViews.h"
 #include "app/core/CommandLine.h"
 #include "common/AppServices.h"
 #include "common/BXRApp.h"
@@ -146,8 +147,12 @@ void CBxrApplication::CreateView(FrameView *view, int index)
 
 bool CBxrApplication::CreateViews()
 {
-    for (int index = 1; index <= 8; ++index)
-        CreateView(new CPlaceholderView(index, *m_frame, m_frame->viewContainer()), index);
+    for (int index = 1; index <= 8; ++index) {
+        FrameView *view = CreateWtpView(index, *m_frame, m_frame->viewContainer());
+        if (view == nullptr)
+            view = new CPlaceholderView(index, *m_frame, m_frame->viewContainer());
+        CreateView(view, index);
+    }
     m_outputView = new COutputView(m_frame->viewContainer(), m_runners);
     m_graphWindow = std::make_unique<CDlgGraphView>();
     m_outputView->setGraphWindow(m_graphWindow.get());

@@ -19,8 +19,9 @@ public:
     const std::vector<double> &GetAmounts() const { return m_amounts; }
     int GetAmountCount() const { return static_cast<int>(m_amounts.size()); }
     double GetAmountAt(int i) const { return m_amounts[i]; }
-    // Replaces the amounts with a copy.
-    void SetBids(const std::vector<double> &amounts) { m_amounts = amounts; }
+    // Replaces the amounts with a copy. The double-bounded format keeps its second bids in step
+    // with them.
+    virtual void SetBids(const std::vector<double> &amounts) { m_amounts = amounts; }
 
     // Rows the bid list of the settings screen shows: never fewer than the amounts. Not stored in
     // files.

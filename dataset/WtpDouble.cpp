@@ -42,6 +42,13 @@ void CWtpDouble::SetBids(const std::vector<double> &firstBids,
     m_secondBidsIfRefused.assign(ifRefused.begin(), ifRefused.begin() + static_cast<long>(n));
 }
 
+void CWtpDouble::SetBids(const std::vector<double> &firstBids)
+{
+    m_amounts = firstBids;
+    m_secondBidsIfAccepted.resize(firstBids.size(), -1.0);
+    m_secondBidsIfRefused.resize(firstBids.size(), -1.0);
+}
+
 void CWtpDouble::RemoveAnswerAttributes(CBXRCalc &calc)
 {
     removeHeadAttributes(calc, 4);

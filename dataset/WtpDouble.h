@@ -27,6 +27,9 @@ public:
     // Replaces the three arrays with copies cut to the length of the shortest.
     void SetBids(const std::vector<double> &firstBids, const std::vector<double> &ifAccepted,
                  const std::vector<double> &ifRefused);
+    // Replaces the first bids only; the second bids are cut to their number or padded with -1
+    // (missing), so that the three arrays keep one length.
+    void SetBids(const std::vector<double> &firstBids) override;
 
     // The second question's note i (0 or 1); its no-answer and don't-know codes are reached
     // through GetSecondInputCodes.
@@ -36,6 +39,8 @@ public:
     }
     void SetSecondNoteCodeAt(int i, double code) { m_secondInputCodes.m_notes[i].m_code.Set(code); }
     void ClearSecondNoteCodeAt(int i) { m_secondInputCodes.m_notes[i].m_code.Clear(); }
+    void ClearSecondNoteCode1() { ClearSecondNoteCodeAt(0); }
+    void ClearSecondNoteCode2() { ClearSecondNoteCodeAt(1); }
     bool HasSecondNoteCodeAt(int i) const { return m_secondInputCodes.m_notes[i].m_code.IsSet(); }
     const std::string &GetSecondNoteTextAt(int i) const
     {

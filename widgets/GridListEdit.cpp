@@ -38,7 +38,9 @@ CGridListEdit::CGridListEdit(QWidget *parent)
 
 CGridListEdit::~CGridListEdit()
 {
-    // Destroying the editor must not run the grid's handlers.
+    // Destroying the editor must not run the grid's handlers; a focused editor's clearFocus
+    // would otherwise reach the focus-change handler of a grid already half destroyed.
+    disconnect(qApp, nullptr, this, nullptr);
     m_busy = true;
     m_editor->SetValidateHandler({});
     m_editor->SetKeyHandler({});

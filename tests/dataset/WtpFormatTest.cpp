@@ -244,6 +244,22 @@ TEST(WtpBids, SetBidsGrowsShrinksAndBoundsTheRowCount)
     EXPECT_EQ(format.GetAmountCount(), 6);
 }
 
+// The one-array form reached through the payment-card class on a double-bounded object: the
+// three arrays of one bid row must keep one length, or the second-bid walks read past the ends.
+TEST(WtpBids, FirstBidsAloneKeepTheDoubleBoundedRowsInStep)
+{
+    CWtpDouble format;
+    format.SetBids({100, 200, 300}, {200, 300, -1}, {-1, 100, 200});
+    CWtpCard &asCard = format;
+    asCard.SetBids({100, 200});
+    EXPECT_EQ(format.GetAmounts(), (std::vector<double>{100, 200}));
+    EXPECT_EQ(format.GetSecondBidsIfAccepted(), (std::vector<double>{200, 300}));
+    EXPECT_EQ(format.GetSecondBidsIfRefused(), (std::vector<double>{-1, 100}));
+    asCard.SetBids({100, 200, 300, 400});
+    EXPECT_EQ(format.GetSecondBidsIfAccepted(), (std::vector<double>{200, 300, -1, -1}));
+    EXPECT_EQ(format.GetSecondBidsIfRefused(), (std::vector<double>{-1, 100, -1, -1}));
+}
+
 TEST(WtpCodes, AccessorsOfTheInputCodes)
 {
     CWtpDouble format;
@@ -261,6 +277,13 @@ TEST(WtpCodes, AccessorsOfTheInputCodes)
     EXPECT_EQ(format.GetSecondNoteText1(), "二回目");
     format.ClearSecondNoteCodeAt(0);
     EXPECT_FALSE(format.HasSecondNoteCodeAt(0));
+    format.SetSecondNoteCodeAt(0, 7.0);
+    format.SetSecondNoteCodeAt(1, 8.0);
+    format.ClearSecondNoteCode2();
+    EXPECT_TRUE(format.HasSecondNoteCode1());
+    EXPECT_FALSE(format.HasSecondNoteCode2());
+    format.ClearSecondNoteCode1();
+    EXPECT_FALSE(format.HasSecondNoteCode1());
     EXPECT_EQ(format.GetSecondNoteCodeAt(0), 0.0);
     EXPECT_FALSE(format.HasNoteCode1() && format.HasSecondNoteCode1());
 }

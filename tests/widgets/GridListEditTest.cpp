@@ -208,3 +208,15 @@ TEST_F(Grid, StartCellAndColumnBelowZero)
     EXPECT_FALSE(grid->IsEditing());
     EXPECT_EQ(QApplication::focusWidget(), dialog->ui.id2018);
 }
+
+// The editor losing the focus as its grid goes (the window staying) must not reach the grid's
+// focus handling once the grid is half destroyed (the sanitizer build sees the member access).
+TEST_F(Grid, DestroyedWhileItsEditorHasTheFocus)
+{
+    grid->BeginEdit(0, 0);
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    delete grid;
+    grid = nullptr;
+    editor = nullptr;
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
