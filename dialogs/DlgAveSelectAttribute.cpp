@@ -1,6 +1,5 @@
 #include "dialogs/DlgAveSelectAttribute.h"
 
-#include "common/AppServices.h"
 #include "reports/SelectExceptSettings.h"
 #include "res/ReportDialogControls.h"
 
@@ -43,16 +42,8 @@ void CDlgAveSelectAttribute::UpdateButtons()
 
 void CDlgAveSelectAttribute::onExcludeRecords()
 {
-    const std::vector<int> selected = ListGetSelItems(Id::ChosenList);
-    if (selected.size() > 1) {
-        ShowWarning("設定は一属性ごとに行います。「選択された属性」ボックスから属性を１つ選択して"
-                    "ください。");
-        return;
-    }
-    if (selected.empty()) {
-        ShowWarning("「選択された属性」ボックスから属性を１つ選択してください。");
-        return;
-    }
-    const int attribute = static_cast<int>(ListGetItemData(Id::ChosenList, selected.front()));
-    EditExcludeCondition(dataSet, attribute, conditions);
+    const int attribute
+        = SingleSelectedAttribute("「選択された属性」ボックスから属性を１つ選択してください。");
+    if (attribute >= 0)
+        EditExcludeCondition(dataSet, attribute, conditions);
 }

@@ -53,13 +53,18 @@ bool CDlgChi2Test::OnInitDialog()
     CDialogEx::OnInitDialog();
     ComboResetContent(Id::Attribute);
     ComboResetContent(Id::Population);
-    for (int i = 0; dataSet != nullptr && i < dataSet->GetAttributeCount(); ++i) {
+    for (int i = 0; dataSet != nullptr && i < dataSet->GetAttributeCount(); ++i)
         ComboAddString(Id::Attribute, dataSet->GetAttribute(i)->GetName());
+    // The lists start without a selection (Qt's would take the first entry).
+    ComboSetCurSel(Id::Attribute, -1);
+    for (int i = 0; dataSet != nullptr && i < dataSet->GetAttributeCount(); ++i) {
         if (dataSet->GetAttribute(i) == attribute)
             ComboSetCurSel(Id::Attribute, i);
     }
-    for (int i = 0; dataSet != nullptr && i < dataSet->GetPopulationCount(); ++i) {
+    for (int i = 0; dataSet != nullptr && i < dataSet->GetPopulationCount(); ++i)
         ComboAddString(Id::Population, dataSet->GetPopulation(i)->GetName());
+    ComboSetCurSel(Id::Population, -1);
+    for (int i = 0; dataSet != nullptr && i < dataSet->GetPopulationCount(); ++i) {
         if (dataSet->GetPopulation(i) == population)
             ComboSetCurSel(Id::Population, i);
     }
@@ -89,10 +94,10 @@ void CDlgChi2Test::updateEnables()
     for (const int id : {Id::RangeLabel, Id::LowerKind, Id::UpperKind})
         EnableDlgItem(id, e.rangePart);
     const auto *range = dynamic_cast<const CDivisionValue *>(division.GetAt(currentClass));
-    EnableDlgItem(Id::LowerBound, e.rangePart && range != nullptr
-                                      && range->GetLowerKind() != CDivisionValue::None);
-    EnableDlgItem(Id::UpperBound, e.rangePart && range != nullptr
-                                      && range->GetUpperKind() != CDivisionValue::None);
+    EnableDlgItem(Id::LowerBound,
+                  e.rangePart && range != nullptr && range->GetLowerKind() != CDivisionValue::None);
+    EnableDlgItem(Id::UpperBound,
+                  e.rangePart && range != nullptr && range->GetUpperKind() != CDivisionValue::None);
     EnableDlgItem(Id::PopulationClassGroup, e.populationPart);
     EnableDlgItem(Id::PopulationClasses, e.populationPart);
     EnableDlgItem(Id::Ok, e.ok);
@@ -149,6 +154,8 @@ void CDlgChi2Test::populationChosen()
 
 void CDlgChi2Test::onAttribute()
 {
+    // What the shown class holds is kept first: the new choice keeps the other part.
+    storeClass(currentClass);
     attributeChosen();
     classArea();
     updateEnables();
@@ -156,6 +163,7 @@ void CDlgChi2Test::onAttribute()
 
 void CDlgChi2Test::onPopulation()
 {
+    storeClass(currentClass);
     populationChosen();
     classArea();
     updateEnables();

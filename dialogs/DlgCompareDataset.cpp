@@ -125,6 +125,8 @@ bool CDlgCompareDataset::checkFile(int set)
     default:
         for (const std::string &name : check.attributeNames)
             ComboAddString(listOf(set), name);
+        // No attribute is chosen until the user picks one (Qt's list would take the first).
+        ComboSetCurSel(listOf(set), -1);
         return true;
     }
 }

@@ -1,6 +1,5 @@
 #include "dialogs/DlgMakeFrequency.h"
 
-#include "common/AppServices.h"
 #include "platform/core/WaitCursor.h"
 #include "reports/SetDivisionSettings.h"
 #include "res/ReportDialogControls.h"
@@ -44,19 +43,10 @@ void CDlgMakeFrequency::UpdateButtons()
 
 void CDlgMakeFrequency::onSetDivision()
 {
-    const std::vector<int> selected = ListGetSelItems(Id::ChosenList);
-    if (selected.size() > 1) {
-        ShowWarning("設定は一属性ごとに行います。「選択された属性」ボックスから属性を１つ選択して"
-                    "ください。");
-        return;
-    }
-    if (selected.empty()) {
-        ShowWarning(ListGetCount(Id::ChosenList) == 0
-                        ? "属性を選んで「選択された属性」ボックスに移動させてください。"
-                        : "「選択された属性」ボックスから属性を１つ選択してください。");
-        return;
-    }
-    const int attribute = static_cast<int>(ListGetItemData(Id::ChosenList, selected.front()));
+    const int attribute = SingleSelectedAttribute(
+        ListGetCount(Id::ChosenList) == 0
+            ? "属性を選んで「選択された属性」ボックスに移動させてください。"
+            : "「選択された属性」ボックスから属性を１つ選択してください。");
     const auto found = divisions.find(attribute);
     if (found != divisions.end())
         EditDivision(found->second);

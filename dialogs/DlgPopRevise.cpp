@@ -30,9 +30,8 @@ CDlgPopRevise::CDlgPopRevise(QWidget *parent)
     auto *count = Item<CConditionEdit>(Id::ClassCount);
     count->SetIntegerMode(1);
     count->SetIntRange(0, std::numeric_limits<int>::max());
-    Tabs()->SetStatusReporter([this](const std::string &message) {
-        SetStatusLine(Id::StatusLine, message, false);
-    });
+    Tabs()->SetStatusReporter(
+        [this](const std::string &message) { SetStatusLine(Id::StatusLine, message, false); });
 }
 
 CDlgPopRevise::~CDlgPopRevise() = default;
@@ -118,11 +117,12 @@ void CDlgPopRevise::OnOK()
         CDialogEx::OnOK();
         return;
     }
-    SetStatusText(failure.message);
     tabs->HideCurrentPage();
     tabs->SetCurSel(failure.page);
     tabs->ShowCurrentPage();
     CShtDivision *sheet = tabs->GetPage(failure.page);
     (failure.field == Field::Frequency ? sheet->FrequencyEdit() : sheet->WtpValueEdit())
         ->setFocus(Qt::OtherFocusReason);
+    // Last: an edit the focus leaves clears the status line.
+    SetStatusText(failure.message);
 }

@@ -1,5 +1,6 @@
 #include "dialogs/DlgSelectAttribute.h"
 
+#include "common/AppServices.h"
 #include "dataset/BXRCalc.h"
 #include "dialogs/AttributeListEntry.h"
 #include "res/ControlIds.h"
@@ -69,6 +70,21 @@ void CDlgSelectAttribute::MoveAttributesToChosen(const std::vector<int> &attribu
 {
     for (const int attribute : attributes)
         MoveToChosen(FindAttributeEntry(*this, AttributeList, attribute));
+}
+
+int CDlgSelectAttribute::SingleSelectedAttribute(const char *noneMessage)
+{
+    const std::vector<int> selected = ListGetSelItems(GetChosenList());
+    if (selected.size() > 1) {
+        ShowWarning("設定は一属性ごとに行います。「選択された属性」ボックスから属性を１つ選択して"
+                    "ください。");
+        return -1;
+    }
+    if (selected.empty()) {
+        ShowWarning(noneMessage);
+        return -1;
+    }
+    return static_cast<int>(ListGetItemData(GetChosenList(), selected.front()));
 }
 
 void CDlgSelectAttribute::UpdateButtons()

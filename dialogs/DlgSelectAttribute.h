@@ -40,6 +40,9 @@ protected:
     int ChosenPosition(int attribute) const;
     // Moves the attributes (indexes) into the chosen list in the order given.
     void MoveAttributesToChosen(const std::vector<int> &attributes);
+    // The attribute of the one entry selected in the chosen list, for a setting made per
+    // attribute; -1 after a warning box when several are selected, or none (`noneMessage`).
+    int SingleSelectedAttribute(const char *noneMessage);
 
 private:
     void onMoveToChosen();

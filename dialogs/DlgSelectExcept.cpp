@@ -130,10 +130,10 @@ void CDlgSelectExcept::onBoundLeave(Bound bound)
 
 void CDlgSelectExcept::onReferCodes()
 {
-    const CPersonalAttribute *attr = dataSet != nullptr && attribute >= 0
-                                             && attribute < dataSet->GetAttributeCount()
-                                         ? dataSet->GetAttribute(attribute)
-                                         : nullptr;
+    const CPersonalAttribute *attr
+        = dataSet != nullptr && attribute >= 0 && attribute < dataSet->GetAttributeCount()
+              ? dataSet->GetAttribute(attribute)
+              : nullptr;
     auto *window = new CDlgReferCodes(this);
     m_codeWindows.push_back(window);
     window->Open(dataSet, attr);

@@ -126,10 +126,12 @@ void CDlgSetDivisionValue::applySimpleRange()
 
 void CDlgSetDivisionValue::onBoundLeave(int editId, int comboId)
 {
-    if (!Item<CConditionEdit>(editId)->IsEmpty() || !IsDlgItemEnabled(comboId))
+    if (Item<CConditionEdit>(editId)->IsEmpty() && IsDlgItemEnabled(comboId)) {
+        ComboSetCurSel(comboId, UnsetKind);
+        onKindChange(editId);
         return;
-    ComboSetCurSel(comboId, UnsetKind);
-    onKindChange(editId);
+    }
+    applySimpleRange();
 }
 
 void CDlgSetDivisionValue::onKindChange(int editId)

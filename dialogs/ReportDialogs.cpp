@@ -40,36 +40,34 @@ int runComparison(QWidget *parent, CompareDatasetSettings &record, const DialogO
 void RegisterReportDialogs(QtDialogService &service)
 {
     RegisterRecordDialog<CDlgAutoExecute, AutoExecuteSettings>(service, IddAutoExecute);
-    RegisterRecordDialog<CDlgFundamentalConfirm, FundamentalConfirmSettings>(
-        service, IddFundamentalConfirm);
+    RegisterRecordDialog<CDlgFundamentalConfirm, FundamentalConfirmSettings>(service,
+                                                                             IddFundamentalConfirm);
     RegisterRecordDialog<CDlgSelectExcept, SelectExceptSettings>(service, IddSelectExcept);
-    RegisterRecordDialog<CDlgAveSelectAttribute, AveSelectAttributeSettings>(
-        service, IddAveSelectAttribute);
-    RegisterRecordDialog<CDlgCalcCorrelation, CalcCorrelationSettings>(service,
-                                                                       IddCalcCorrelation);
-    RegisterRecordDialog<CDlgDoCrossTabulation, DoCrossTabulationSettings>(
-        service, IddDoCrossTabulation);
+    RegisterRecordDialog<CDlgAveSelectAttribute, AveSelectAttributeSettings>(service,
+                                                                             IddAveSelectAttribute);
+    RegisterRecordDialog<CDlgCalcCorrelation, CalcCorrelationSettings>(service, IddCalcCorrelation);
+    RegisterRecordDialog<CDlgDoCrossTabulation, DoCrossTabulationSettings>(service,
+                                                                           IddDoCrossTabulation);
     RegisterRecordDialog<CDlgMakeFrequency, MakeFrequencySettings>(service, IddMakeFrequency);
     RegisterRecordDialog<CDlgSetDivisionCode, SetDivisionSettings>(service, IddSetDivisionCode);
     RegisterRecordDialog<CDlgSetDivisionValue, SetDivisionSettings>(service, IddSetDivisionValue);
     RegisterRecordDialog<CDlgChi2Test, Chi2TestSettings>(service, IddChi2Test);
     RegisterRecordDialog<CDlgPopRevise, PopReviseSettings>(service, IddPopRevise);
-    RegisterRecordDialog<CDlgPopCentralValue, PopCentralValueSettings>(service,
-                                                                       IddPopCentralValue);
+    RegisterRecordDialog<CDlgPopCentralValue, PopCentralValueSettings>(service, IddPopCentralValue);
     RegisterRecordDialog<CDlgTimeSeries, TimeSeriesDialogSettings>(service, IddTimeSeries);
-    RegisterRecordDialog<CDlgCompareLikelihood, CompareLikelihoodSettings>(
-        service, IddCompareLikelihood);
-    RegisterRecordDialog<CDlgCompareWtpTurnbull, CompareWtpTurnbullSettings>(
-        service, IddCompareWtpTurnbull);
-    service.registerDialog(IddCompareDataset, [](QWidget *parent, DialogRecord &edited,
-                                                 const DialogOkHandler &onOk) {
-        auto *record = dynamic_cast<CompareDatasetSettings *>(&edited);
-        if (record == nullptr) {
-            qWarning("dialog %u: run on a record of another type", IddCompareDataset);
-            return IDCANCEL;
-        }
-        return record->test == CompareDatasetSettings::Test::MeanDifference
-                   ? runComparison<CDlgCompareAvarage>(parent, *record, onOk)
-                   : runComparison<CDlgCompareManWhitny>(parent, *record, onOk);
-    });
+    RegisterRecordDialog<CDlgCompareLikelihood, CompareLikelihoodSettings>(service,
+                                                                           IddCompareLikelihood);
+    RegisterRecordDialog<CDlgCompareWtpTurnbull, CompareWtpTurnbullSettings>(service,
+                                                                             IddCompareWtpTurnbull);
+    service.registerDialog(
+        IddCompareDataset, [](QWidget *parent, DialogRecord &edited, const DialogOkHandler &onOk) {
+            auto *record = dynamic_cast<CompareDatasetSettings *>(&edited);
+            if (record == nullptr) {
+                qWarning("dialog %u: run on a record of another type", IddCompareDataset);
+                return IDCANCEL;
+            }
+            return record->test == CompareDatasetSettings::Test::MeanDifference
+                       ? runComparison<CDlgCompareAvarage>(parent, *record, onOk)
+                       : runComparison<CDlgCompareManWhitny>(parent, *record, onOk);
+        });
 }

@@ -4,6 +4,8 @@
 #include "platform/qt/QtText.h"
 #include "widgets/ConditionEdit.h"
 
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
 #include <QTabBar>
 
 #include <algorithm>
@@ -21,7 +23,9 @@ CSheetTabCtrl::CSheetTabCtrl(QWidget *parent)
     , m_bar(new QTabBar(this))
 {
     m_bar->setExpanding(false);
-    m_bar->setDrawBase(true);
+    m_bar->setDrawBase(false);
+    // More tabs than fit scroll, as a Win32 tab control's arrows do.
+    m_bar->setUsesScrollButtons(true);
     m_bar->move(0, 0);
     connect(m_bar, &QTabBar::currentChanged, this, [this](int index) { onCurrentChanged(index); });
 }
@@ -49,6 +53,17 @@ void CSheetTabCtrl::resizeEvent(QResizeEvent *event)
     m_bar->resize(width(), m_bar->sizeHint().height());
     for (CShtDivision *page : m_pages)
         placePage(page);
+}
+
+void CSheetTabCtrl::paintEvent(QPaintEvent *)
+{
+    // The frame around the pages, under the tabs.
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = QRect(0, m_bar->height() - 1, width(), height() - m_bar->height() + 1);
+    frame.tabBarSize = m_bar->size();
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
 }
 
 void CSheetTabCtrl::AddPage(const std::string &title)

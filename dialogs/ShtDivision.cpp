@@ -58,8 +58,8 @@ void CShtDivision::keyPressEvent(QKeyEvent *event)
         && mods == Qt::NoModifier) {
         event->accept();
         // The next control in the page's own tab order, round to the first.
-        const std::vector<CConditionEdit *> order = {FrequencyEdit(), WtpValueEdit(),
-                                                     DeviationEdit()};
+        const std::vector<CConditionEdit *> order
+            = {FrequencyEdit(), WtpValueEdit(), DeviationEdit()};
         std::size_t next = 0;
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (order[i]->hasFocus())

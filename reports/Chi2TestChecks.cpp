@@ -73,8 +73,8 @@ void Chi2TestSettings::ResizeClasses(int n)
         currentClass = 0;
     for (int i = before; i < n; ++i) {
         if (IsQuantity())
-            division.SetClassAt(i, std::make_unique<CDivisionValue>(
-                                       0.0, 0.0, CDivisionValue::None, CDivisionValue::None));
+            division.SetClassAt(i, std::make_unique<CDivisionValue>(0.0, 0.0, CDivisionValue::None,
+                                                                    CDivisionValue::None));
         else if (attribute != nullptr)
             division.SetClassAt(i, std::make_unique<CDivisionCode>());
         division.SetPopulationClassAt(i, std::make_unique<CDivisionCode>());
@@ -97,8 +97,7 @@ Chi2TestSettings::ClassCheck Chi2TestSettings::CheckClasses() const
             if (fault != 0)
                 return {fault, i, false};
             for (int j = 0; j < division.GetClassCount(); ++j) {
-                const auto *other = dynamic_cast<const CDivisionValue *>(division.GetAt(j));
-                if (j != i && other != nullptr && RangesOverlap(*range, *other))
+                if (j != i && OverlapsClassRange(*range, division.GetAt(j)))
                     return {3, i, false};
             }
         } else {

@@ -52,8 +52,8 @@ struct CompareDatasetSettings : CopyableDialogRecord<CompareDatasetSettings>
 
     // What checking the text of a file edit found.
     enum class FileOutcome {
-        NotChecked,  // the text holds no ".bxr" (case-sensitive): nothing changed
-        Missing,     // no such file: "指定したデータセットは存在しません。", the edit emptied
+        NotChecked, // the text holds no ".bxr" (case-sensitive): nothing changed
+        Missing, // no such file: "指定したデータセットは存在しません。", the edit emptied
         InputErrors, // the data check found problems: the dialog ends as after OK
         NoRecords,   // no record (also a file that cannot be read): the edit emptied
         Accepted,    // attributeNames holds the names to offer
@@ -65,9 +65,9 @@ struct CompareDatasetSettings : CopyableDialogRecord<CompareDatasetSettings>
     };
     // Checks the file text of data set `set` (0 or 1) once its editing finished: a text holding
     // ".bxr" clears that set's attribute name; an existing file becomes its path and is loaded
-    // into a data set of its own, which is dropped again. With "Application" / "DataCheck" not 0
-    // a file that loaded is checked (findings into the check output, and the report file); any
-    // finding sets the input-error flag.
+    // into a data set of its own, which is dropped again. A file with records is then checked
+    // when "Application" / "DataCheck" is not 0 (findings into the check output, and the report
+    // file); any finding sets the input-error flag.
     FileCheck CheckFile(int set, const std::string &text);
 
     // The open-file request of the browse buttons: title "データセットファイルを開く", the filters

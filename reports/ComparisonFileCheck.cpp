@@ -41,9 +41,14 @@ CompareDatasetSettings::FileCheck CompareDatasetSettings::CheckFile(int set,
     }
     (set == 0 ? path1 : path2) = text;
     CBXRCalc loaded;
-    // A file that cannot be read leaves a new data set, which has no record to check.
-    const bool read = loaded.Load(text) == 0;
-    if (read && GetAppProfileInt("Application", "DataCheck", 1) != 0) {
+    // A file that cannot be read leaves a new data set without records. The records are counted
+    // before the data check, which finds every data set without records faulty: checked first,
+    // such a file would end the dialog instead of being refused.
+    if (loaded.Load(text) != 0 || loaded.GetRecordCount() == 0) {
+        check.outcome = FileOutcome::NoRecords;
+        return check;
+    }
+    if (GetAppProfileInt("Application", "DataCheck", 1) != 0) {
         CBXROutput findings;
         CDataSetTest test(&loaded, checkOutput != nullptr ? checkOutput : &findings, 1);
         if (test.Run() == 1) {
@@ -51,10 +56,6 @@ CompareDatasetSettings::FileCheck CompareDatasetSettings::CheckFile(int set,
             check.outcome = FileOutcome::InputErrors;
             return check;
         }
-    }
-    if (loaded.GetRecordCount() == 0) {
-        check.outcome = FileOutcome::NoRecords;
-        return check;
     }
     for (int i = 0; i < loaded.GetAttributeCount(); ++i) {
         const CPersonalAttribute *attribute = loaded.GetAttribute(i);

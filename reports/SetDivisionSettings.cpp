@@ -75,10 +75,8 @@ std::string SetDivisionSettings::CheckClasses()
         if (!ranges || range == nullptr)
             continue;
         bool wrong = ValueRangeFault(*range) != 0;
-        for (int j = 0; j < division.GetClassCount() && !wrong; ++j) {
-            const auto *other = dynamic_cast<const CDivisionValue *>(division.GetAt(j));
-            wrong = j != i && other != nullptr && RangesOverlap(*range, *other);
-        }
+        for (int j = 0; j < division.GetClassCount() && !wrong; ++j)
+            wrong = j != i && OverlapsClassRange(*range, division.GetAt(j));
         if (wrong)
             return "範囲の設定が間違っています。";
     }
@@ -89,15 +87,14 @@ std::string SetDivisionSettings::CheckClasses()
     return std::string();
 }
 
-bool SetDivisionSettings::RebuildEqualWidth(int count, const double *maximum,
-                                            const double *minimum)
+bool SetDivisionSettings::RebuildEqualWidth(int count, const double *maximum, const double *minimum)
 {
     const auto *first = dynamic_cast<const CDivisionValue *>(division.GetAt(0));
     const int u = first != nullptr ? first->GetUpperKind() : CDivisionValue::None;
     if (u != CDivisionValue::Inclusive && u != CDivisionValue::Exclusive)
         return false;
-    const int l = u == CDivisionValue::Inclusive ? CDivisionValue::Exclusive
-                                                 : CDivisionValue::Inclusive;
+    const int l
+        = u == CDivisionValue::Inclusive ? CDivisionValue::Exclusive : CDivisionValue::Inclusive;
     const int built = maximum != nullptr && minimum != nullptr
                           ? division.MakeEqualWidthClassesInRange(count, u, l, *maximum, *minimum)
                           : division.MakeEqualWidthClasses(count, u, l);
@@ -112,7 +109,8 @@ bool SetDivisionSettings::SimpleModeRange(double lowerEdit, double upperEdit, do
     const auto *first = dynamic_cast<const CDivisionValue *>(division.GetAt(0));
     const auto *lastClass = dynamic_cast<const CDivisionValue *>(division.GetAt(last));
     minimum = currentClass == 0 ? lowerEdit : (first != nullptr ? first->GetLower() : 0.0);
-    maximum = currentClass == last ? upperEdit : (lastClass != nullptr ? lastClass->GetUpper() : 0.0);
+    maximum
+        = currentClass == last ? upperEdit : (lastClass != nullptr ? lastClass->GetUpper() : 0.0);
     return maximum > minimum;
 }
 
@@ -169,6 +167,14 @@ bool RangesOverlap(const CDivisionValue &a, const CDivisionValue &b)
                 && eitherExclusive(a.GetUpperKind(), b.GetLowerKind()))))
         return false;
     return true;
+}
+
+bool OverlapsClassRange(const CDivisionValue &range, const CDivisionObj *other)
+{
+    const auto *otherRange = dynamic_cast<const CDivisionValue *>(other);
+    // A class with neither bound has no range to overlap; it fails on its own.
+    return otherRange != nullptr && ValueRangeFault(*otherRange) != 2
+           && RangesOverlap(range, *otherRange);
 }
 
 bool CodeHeldByOtherClass(const CDivision &division, int classIndex, double code)

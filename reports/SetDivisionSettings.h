@@ -76,6 +76,9 @@ int ValueRangeFault(const CDivisionValue &range);
 // are set and b's lower lies above a's upper (or on it with either exclusive); otherwise they
 // overlap.
 bool RangesOverlap(const CDivisionValue &a, const CDivisionValue &b);
+// Whether the range overlaps the range of another class; a class that is no range or has neither
+// bound set overlaps nothing (it fails its own check first).
+bool OverlapsClassRange(const CDivisionValue &range, const CDivisionObj *other);
 // Whether a code class other than `classIndex` of the division holds the code.
 bool CodeHeldByOtherClass(const CDivision &division, int classIndex, double code);
 
