@@ -38,7 +38,8 @@ bool CDlgPopCentralValue::OnInitDialog()
     Item<CConditionEdit>(Id::PopulationSize)->SetInt64(populationSize);
     const int unit = dataSet != nullptr ? dataSet->GetPopulationUnit() : -1;
     SetDlgItemText(Id::PopulationUnit, unit == 0 ? "人" : (unit == 1 ? "世帯" : ""));
-    // The value edit opens empty from the menu and must be filled before OK.
+    // The value edit opens empty from the menu and must be filled before OK; its window text is
+    // set, since SetText would show 0 in a mode that may not be empty.
     auto *value = Item<CConditionEdit>(Id::WtpValue);
     if (ShowsEstimateValue())
         value->SetDouble(wtpValue);

@@ -39,6 +39,8 @@ void CDlgTimeSeries::DoDataExchange(CDataExchange &dx)
 bool CDlgTimeSeries::OnInitDialog()
 {
     const bool estimated = mode != 0 && estimate != nullptr;
+    // The value edit opens empty from the menu and must be filled before OK; its window text is
+    // set, since SetText would show 0 in a mode that may not be empty.
     auto *value = Item<CConditionEdit>(Id::WtpValue);
     if (estimated)
         value->SetDouble(wtpValue);

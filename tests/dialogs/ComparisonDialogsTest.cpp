@@ -7,6 +7,7 @@
 #include "dialogs/ReportDialogs.h"
 #include "output/BXROutput.h"
 #include "platform/qt/QtServices.h"
+#include "reports/CompareDataSets.h"
 #include "res/ReportDialogControls.h"
 #include "tests/support/IsolatedProfile.h"
 #include "tests/support/ScriptedFileDialogService.h"
@@ -412,4 +413,24 @@ TEST(CompareWtpTurnbullDialog, KindsStartAtTheLowerMeanAndOkAsksForEverything)
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(d.result(), IDOK);
     EXPECT_EQ(d.deviation1, "0.000001");
+}
+
+// The comparison entry through the registered dialog: a file whose data check fails ends the
+// dialog, its input-error flag comes back with the record and the user is told.
+TEST_F(CompareDatasetDialog, InputErrorReachesTheComparisonThroughTheService)
+{
+    ASSERT_TRUE(WriteAppProfileInt("Application", "DataCheck", 1));
+    QtDialogService service;
+    RegisterReportDialogs(service);
+    DialogService *previous = installDialogService(&service);
+    const std::string faulty = path("faulty.bxr");
+    whenModal([&faulty](QWidget *modal) {
+        auto *d = dynamic_cast<CDlgCompareManWhitny *>(modal);
+        ASSERT_NE(d, nullptr);
+        typeFile(*d, 0, faulty, true);
+    });
+    m_messages.expect(MessageKind::Warning, IDOK);
+    EXPECT_FALSE(CompareDataSets(m_document, m_output, &m_findings, 1));
+    EXPECT_GT(m_findings.GetObjectCount(), 0);
+    installDialogService(previous);
 }
