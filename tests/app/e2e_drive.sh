@@ -48,6 +48,11 @@ choose() {
 
 main=$(window "e2e.bxr - Bexoran")
 shot e2e_1_start
+keys "$main" alt+h a
+about=$(window "Bexoran のバージョン情報")
+shot e2e_1_about
+keys "$about" Return
+gone "Bexoran のバージョン情報"
 keys "$main" alt+m s
 sleep 0.5
 shot e2e_2_results
