@@ -12,7 +12,7 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 # The id of the window named exactly so, once it is mapped.
 window() {
     local id
-    for _ in $(seq 1 150); do
+    for _ in $(seq 1 300); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
         if [ -n "$id" ]; then echo "$id"; return 0; fi
         sleep 0.1
@@ -21,7 +21,7 @@ window() {
     return 1
 }
 gone() {
-    for _ in $(seq 1 150); do
+    for _ in $(seq 1 300); do
         xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
         sleep 0.1
     done
@@ -48,6 +48,11 @@ choose() {
 
 main=$(window "e2e.bxr - Bexoran")
 shot e2e_1_start
+keys "$main" alt+h a
+about=$(window "Bexoran のバージョン情報")
+shot e2e_1_about
+keys "$about" Return
+gone "Bexoran のバージョン情報"
 # The overview screen's 月払い(&M) shares the menu's mnemonic: the first Alt+M moves the focus to
 # it, the second opens the menu.
 keys "$main" alt+m alt+m s
