@@ -267,8 +267,8 @@ void CMainFrame::OnTitleChanged(const std::string &title)
 
 void CMainFrame::PostCommand(int id)
 {
-    QMetaObject::invokeMethod(this, [this, id] { routeCommand(route(), id); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, id] { routeCommand(route(), id); }, Qt::QueuedConnection);
 }
 
 bool CMainFrame::OpenUrl(const std::string &url)
@@ -287,7 +287,8 @@ void CMainFrame::showStatusText(const std::string &text)
 void CMainFrame::closeEvent(QCloseEvent *event)
 {
     leaveHelpMode();
-    if (!m_core.OnClose([this] { return m_document == nullptr || m_document->QuerySaveDataSet(); })) {
+    if (!m_core.OnClose(
+            [this] { return m_document == nullptr || m_document->QuerySaveDataSet(); })) {
         event->ignore();
         return;
     }
@@ -308,5 +309,6 @@ void CMainFrame::changeEvent(QEvent *event)
     // A fixed screen is never maximised: a maximise the window manager let through is undone.
     if (event->type() == QEvent::WindowStateChange && QMainWindow::isMaximized()
         && m_core.IsFixedSizeView() && m_core.GetCurrentViewIndex() >= 0)
-        QMetaObject::invokeMethod(this, [this] { showNormal(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { showNormal(); }, Qt::QueuedConnection);
 }

@@ -85,54 +85,56 @@ QAction *CMainFrame::action(int id) const
 
 void CMainFrame::buildCommands()
 {
-    m_core.add(IdViewNavigationBar,
-               [this] { m_navigationBar->setVisible(!m_navigationBar->isVisible()); },
-               [this](CommandState &s) { s.checked = m_navigationBar->isVisible(); });
-    m_core.add(IdViewToolbar, [this] { m_standardBar->setVisible(!m_standardBar->isVisible()); },
-               [this](CommandState &s) { s.checked = m_standardBar->isVisible(); });
-    m_core.add(IdViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
-               [this](CommandState &s) { s.checked = statusBar()->isVisible(); });
+    m_core.add(
+        IdViewNavigationBar, [this] { m_navigationBar->setVisible(!m_navigationBar->isVisible()); },
+        [this](CommandState &s) { s.checked = m_navigationBar->isVisible(); });
+    m_core.add(
+        IdViewToolbar, [this] { m_standardBar->setVisible(!m_standardBar->isVisible()); },
+        [this](CommandState &s) { s.checked = m_standardBar->isVisible(); });
+    m_core.add(
+        IdViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
+        [this](CommandState &s) { s.checked = statusBar()->isVisible(); });
     for (int id : {IdEditCopy, IdEditCut, IdEditPaste, IdEditUndo})
-        m_core.add(id, [this, id] { editCommand(id); },
-                   [this, id](CommandState &s) { editUpdate(id, s); });
+        m_core.add(
+            id, [this, id] { editCommand(id); },
+            [this, id](CommandState &s) { editUpdate(id, s); });
     m_core.add(IdcMoveToolbar, [] {});
 }
+
+namespace {
+
+// Copy, cut, paste or undo on an edit of any of Qt's kinds (they share the four slots).
+template <class Edit> bool runEdit(Edit *edit, int id)
+{
+    switch (id) {
+    case IdEditCopy:
+        edit->copy();
+        return true;
+    case IdEditCut:
+        edit->cut();
+        return true;
+    case IdEditPaste:
+        edit->paste();
+        return true;
+    case IdEditUndo:
+        edit->undo();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 bool CMainFrame::editCommand(int id)
 {
     QWidget *focus = QApplication::focusWidget();
-    if (focus == nullptr)
-        return false;
-    if (QLineEdit *edit = lineEditOf(focus)) {
-        switch (id) {
-        case IdEditCopy: edit->copy(); break;
-        case IdEditCut: edit->cut(); break;
-        case IdEditPaste: edit->paste(); break;
-        case IdEditUndo: edit->undo(); break;
-        default: return false;
-        }
-        return true;
-    }
-    if (auto *text = qobject_cast<QTextEdit *>(focus)) {
-        switch (id) {
-        case IdEditCopy: text->copy(); break;
-        case IdEditCut: text->cut(); break;
-        case IdEditPaste: text->paste(); break;
-        case IdEditUndo: text->undo(); break;
-        default: return false;
-        }
-        return true;
-    }
-    if (auto *plain = qobject_cast<QPlainTextEdit *>(focus)) {
-        switch (id) {
-        case IdEditCopy: plain->copy(); break;
-        case IdEditCut: plain->cut(); break;
-        case IdEditPaste: plain->paste(); break;
-        case IdEditUndo: plain->undo(); break;
-        default: return false;
-        }
-        return true;
-    }
+    if (QLineEdit *edit = lineEditOf(focus))
+        return runEdit(edit, id);
+    if (auto *text = qobject_cast<QTextEdit *>(focus))
+        return runEdit(text, id);
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+        return runEdit(plain, id);
     return false;
 }
 
@@ -153,14 +155,19 @@ bool CMainFrame::editUpdate(int id, CommandState &state) const
     }
     switch (id) {
     case IdEditCopy:
-    case IdEditCut: state.enabled = focus != nullptr && selection; break;
+    case IdEditCut:
+        state.enabled = focus != nullptr && selection;
+        break;
     case IdEditPaste: {
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         state.enabled = focus != nullptr && data != nullptr && data->hasText();
         break;
     }
-    case IdEditUndo: state.enabled = focus != nullptr && undo; break;
-    default: return false;
+    case IdEditUndo:
+        state.enabled = focus != nullptr && undo;
+        break;
+    default:
+        return false;
     }
     return true;
 }
@@ -265,7 +272,8 @@ void CMainFrame::buildToolbars()
                 continue;
             }
             QAction *a = makeAction(button.id, nullptr);
-            a->setIcon(QIcon(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(button.picture))));
+            a->setIcon(
+                QIcon(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(button.picture))));
             toolbar->addAction(a);
             if (QWidget *w = toolbar->widgetForAction(a))
                 w->setProperty(CommandIdProperty, button.id);
@@ -380,7 +388,7 @@ bool CMainFrame::handleHelpKey(QKeyEvent *event)
         return false;
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::ShiftModifier)
-        return false;  // the help mode's key
+        return false; // the help mode's key
     HelpRecord record;
     const unsigned context = helpContextForFocus(record);
     // With a modifier the request carries no control.

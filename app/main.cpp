@@ -21,7 +21,8 @@ int main(int argc, char *argv[])
     installFontSubstitutions();
     // The program speaks Japanese: Qt's own buttons and dialogs too, where Qt ships the texts.
     QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts.load(QStringLiteral("qtbase_ja"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
     CBXRApp app;

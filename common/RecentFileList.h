@@ -14,7 +14,9 @@ class RecentFileList
 public:
     static constexpr const char *Section = "Recent File List";
 
-    explicit RecentFileList(int size = 4) : m_size(size) {}
+    explicit RecentFileList(int size = 4)
+        : m_size(size)
+    {}
 
     int size() const { return m_size; }
     const std::vector<std::string> &paths() const { return m_paths; }

@@ -44,13 +44,17 @@ void CBXRDoc::buildCommands()
 {
     add(IdFileNew, [this] { OnFileNew(); });
     add(IdFileOpen, [this] { OnFileOpen(); });
-    add(IdFileSave, [this] { OnFileSave(); },
+    add(
+        IdFileSave, [this] { OnFileSave(); },
         [this](CommandState &s) { s.enabled = !m_calc.GetFilePath().empty(); });
-    add(IdFileSaveAs, [this] { OnFileSaveAs(); }, [](CommandState &s) { s.enabled = true; });
-    add(IdFilePrint, [this] { OnFilePrint(); },
+    add(
+        IdFileSaveAs, [this] { OnFileSaveAs(); }, [](CommandState &s) { s.enabled = true; });
+    add(
+        IdFilePrint, [this] { OnFilePrint(); },
         [](CommandState &s) { s.text = "データセット印刷(&P)..."; });
     addUpdate(IdmPrint, [](CommandState &s) { s.text = "データセット印刷(&P)..."; });
-    add(IdmPrinterSetup, [this] { OnPrinterSetup(); },
+    add(
+        IdmPrinterSetup, [this] { OnPrinterSetup(); },
         [](CommandState &s) { s.text = "プリンタの設定(&R)..."; });
     add(IdmOptions, [this] { OnOptions(); });
     add(IdcDataExportHook, [this] { OnDataExport(); });
@@ -111,12 +115,8 @@ void CBXRDoc::OnFileOpen()
     if (CBXRApp *app = CBXRApp::current())
         path = app->TakeDataSetFileName();
     if (path.empty()) {
-        FileDialogRequest request;
-        request.mode = FileDialogRequest::Open;
-        request.title = "データセットファイルを開く";
-        request.filters = dataSetFileFilters();
-        request.defaultExtension = "bxr";
-        request.initialFolder = dataSetFolder();
+        FileDialogRequest request
+            = dataSetFileRequest(FileDialogRequest::Open, "データセットファイルを開く");
         request.mustExist = true;
         const FileDialogResult chosen = fileDialogService().run(request);
         if (!chosen.accepted)
@@ -202,12 +202,8 @@ bool CBXRDoc::OnFileSaveAs()
 {
     if (!askViewLeave())
         return false;
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Save;
-    request.title = "データセットファイルを保存";
-    request.filters = dataSetFileFilters();
-    request.defaultExtension = "bxr";
-    request.initialFolder = dataSetFolder();
+    FileDialogRequest request
+        = dataSetFileRequest(FileDialogRequest::Save, "データセットファイルを保存");
     if (!m_calc.GetFilePath().empty())
         request.fileName = GetPathTitle(m_calc.GetFilePath());
     request.confirmOverwrite = true;

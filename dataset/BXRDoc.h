@@ -43,9 +43,10 @@ public:
     // it heads the recent-file list.
     bool OpenDataSet(const std::string &path);
     // Before the data set is replaced or the program closes: the active screen may refuse to be
-    // left, then the screens store and, when the data set changed, "データセットは変更されています。
-    // \n保存しますか？" is asked. True when the caller may go on: unchanged, No, or Yes and the
-    // data set was saved. False on a refusal, Cancel, or a cancelled or failed Save As.
+    // left, then the screens store and, when the data set changed,
+    // "データセットは変更されています。 \n保存しますか？" is asked. True when the caller may go on:
+    // unchanged, No, or Yes and the data set was saved. False on a refusal, Cancel, or a cancelled
+    // or failed Save As.
     bool QuerySaveDataSet();
 
     // The commands.

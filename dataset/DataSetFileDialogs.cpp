@@ -15,6 +15,17 @@ std::string dataSetFolder()
     return folder;
 }
 
+FileDialogRequest dataSetFileRequest(FileDialogRequest::Mode mode, const char *title)
+{
+    FileDialogRequest request;
+    request.mode = mode;
+    request.title = title;
+    request.filters = dataSetFileFilters();
+    request.defaultExtension = "bxr";
+    request.initialFolder = dataSetFolder();
+    return request;
+}
+
 void rememberDataSetFolder(const std::string &chosenPath)
 {
     WriteAppProfileString("Application", "FilePath", GetPathDirectory(chosenPath).c_str());

@@ -22,12 +22,8 @@ void DataSetMergeSettings::Browse(int k)
 
 bool DataSetMergeSettings::BrowseDataSetFile(const std::string &current, std::string &chosen)
 {
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Open;
-    request.title = "データセットファイルを選択";
-    request.filters = dataSetFileFilters();
-    request.defaultExtension = "bxr";
-    request.initialFolder = dataSetFolder();
+    FileDialogRequest request
+        = dataSetFileRequest(FileDialogRequest::Open, "データセットファイルを選択");
     request.fileName = current;
     request.mustExist = true;
     const FileDialogResult result = fileDialogService().run(request);

@@ -37,8 +37,8 @@ void CDlgDataSetMerge::browse(int k)
     m_record.Browse(k);
     showPaths();
     // A path just chosen shows whole and selected.
-    if (auto *box = Item<QLineEdit>(k == 1 ? IdcDataSetMerge::FirstPath
-                                           : IdcDataSetMerge::SecondPath)) {
+    if (auto *box
+        = Item<QLineEdit>(k == 1 ? IdcDataSetMerge::FirstPath : IdcDataSetMerge::SecondPath)) {
         if (!box->text().isEmpty()) {
             box->setFocus();
             box->selectAll();

@@ -9,8 +9,8 @@ struct MenuEntry
 {
     enum Kind { Popup, Item, Separator, End };
     Kind kind;
-    int id;            // Item only
-    const char *text;  // Popup and Item
+    int id;           // Item only
+    const char *text; // Popup and Item
 };
 const std::vector<MenuEntry> &MainMenu();
 
@@ -20,14 +20,14 @@ const char *CommandPrompt(int id);
 struct Accelerator
 {
     int id;
-    const char *key;  // Qt's portable notation, e.g. "Ctrl+Ins"
+    const char *key; // Qt's portable notation, e.g. "Ctrl+Ins"
 };
 const std::vector<Accelerator> &Accelerators();
 
 struct ToolbarButton
 {
-    int id;               // 0 for a separator
-    const char *picture;  // null for a separator
+    int id;              // 0 for a separator
+    const char *picture; // null for a separator
 };
 struct Toolbar
 {

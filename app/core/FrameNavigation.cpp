@@ -5,42 +5,56 @@
 int WtpViewIndex(int wtpType)
 {
     switch (wtpType) {
-    case 0: return ViewIndex::WtpFree;
-    case 1: return ViewIndex::WtpCard;
-    case 2: return ViewIndex::WtpSingle;
-    default: return ViewIndex::WtpDouble;
+    case 0:
+        return ViewIndex::WtpFree;
+    case 1:
+        return ViewIndex::WtpCard;
+    case 2:
+        return ViewIndex::WtpSingle;
+    default:
+        return ViewIndex::WtpDouble;
     }
 }
 
 int NextViewIndex(int current, int wtpType)
 {
     switch (current) {
-    case ViewIndex::SurveyOverview: return ViewIndex::Sampling;
-    case ViewIndex::Sampling: return WtpViewIndex(wtpType);
+    case ViewIndex::SurveyOverview:
+        return ViewIndex::Sampling;
+    case ViewIndex::Sampling:
+        return WtpViewIndex(wtpType);
     case ViewIndex::WtpFree:
     case ViewIndex::WtpCard:
     case ViewIndex::WtpSingle:
-    case ViewIndex::WtpDouble: return ViewIndex::Attributes;
+    case ViewIndex::WtpDouble:
+        return ViewIndex::Attributes;
     case ViewIndex::Attributes:
     case ViewIndex::Population:
-    case ViewIndex::Input: return current + 1;
-    default: return ViewIndex::None;
+    case ViewIndex::Input:
+        return current + 1;
+    default:
+        return ViewIndex::None;
     }
 }
 
 int PreviousViewIndex(int current, int wtpType)
 {
     switch (current) {
-    case ViewIndex::Sampling: return ViewIndex::SurveyOverview;
+    case ViewIndex::Sampling:
+        return ViewIndex::SurveyOverview;
     case ViewIndex::WtpFree:
     case ViewIndex::WtpCard:
     case ViewIndex::WtpSingle:
-    case ViewIndex::WtpDouble: return ViewIndex::Sampling;
-    case ViewIndex::Attributes: return WtpViewIndex(wtpType);
+    case ViewIndex::WtpDouble:
+        return ViewIndex::Sampling;
+    case ViewIndex::Attributes:
+        return WtpViewIndex(wtpType);
     case ViewIndex::Population:
     case ViewIndex::Input:
-    case ViewIndex::Output: return current - 1;
-    default: return ViewIndex::None;
+    case ViewIndex::Output:
+        return current - 1;
+    default:
+        return ViewIndex::None;
     }
 }
 

@@ -50,10 +50,10 @@ void FrameSizeModes::LoadWindowPlacement(FrameWindowPort &window, int baseFormWi
         applyLimits(window, true);
         return;
     }
-    m_fixed = {fixedFrom(GetAppProfileInt(Section, "FixedWidth", m_base.width), m_min.width,
-                         m_base.width),
-               fixedFrom(GetAppProfileInt(Section, "FixedHeight", m_base.height), m_min.height,
-                         m_base.height)};
+    m_fixed = {
+        fixedFrom(GetAppProfileInt(Section, "FixedWidth", m_base.width), m_min.width, m_base.width),
+        fixedFrom(GetAppProfileInt(Section, "FixedHeight", m_base.height), m_min.height,
+                  m_base.height)};
     m_valid = {std::max(GetAppProfileInt(Section, "ValidWidth", m_base.width), m_min.width),
                std::max(GetAppProfileInt(Section, "ValidHeight", m_base.height), m_min.height)};
     WindowRect target{GetAppProfileInt(Section, "FrameLeft", placed.left),

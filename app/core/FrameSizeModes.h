@@ -37,7 +37,8 @@ public:
     // The smallest and largest window size; a largest size of 0 x 0 is no limit. A fixed screen
     // shows no maximise button.
     virtual void setSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight,
-                               bool maximizable) = 0;
+                               bool maximizable)
+        = 0;
     // Whether the rectangle shows on some screen of the desktop.
     virtual bool isOnSomeScreen(const WindowRect &rect) const = 0;
 };

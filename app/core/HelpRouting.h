@@ -7,11 +7,11 @@
 struct HelpAction
 {
     enum Kind {
-        Nothing,       // nothing is shown
-        Topic,         // the topic page of `id`
-        DefaultTopic,  // the help's first page
-        Popup,         // the pop-up text `id` with its top-left corner at (x, y), screen pixels
-        Failure,       // "ヘルプの起動に失敗しました。": there is no help
+        Nothing,      // nothing is shown
+        Topic,        // the topic page of `id`
+        DefaultTopic, // the help's first page
+        Popup,        // the pop-up text `id` with its top-left corner at (x, y), screen pixels
+        Failure,      // "ヘルプの起動に失敗しました。": there is no help
     };
     Kind kind = Nothing;
     unsigned id = 0;

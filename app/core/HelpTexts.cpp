@@ -57,7 +57,7 @@ std::string HelpTopicFileName(unsigned contextId)
 {
     char digits[8];
     const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, contextId, 16);
-    (void)ec;  // eight hex digits always hold 32 bits
+    (void)ec; // eight hex digits always hold 32 bits
     std::string hex(digits, end);
     for (char &c : hex) {
         if (c >= 'a' && c <= 'f')

@@ -18,19 +18,27 @@ bool MainFrameCore::IsFixedSizeView() const
 
 void MainFrameCore::buildCommands()
 {
-    add(IdcNextView, [this] { navigate(NextViewIndex(m_current, m_host.GetWtpType())); },
-        [this](CommandState &s) { s.enabled = navigationEnabled(m_current, m_switchingEnabled).next; });
-    add(IdcPreviousView, [this] { navigate(PreviousViewIndex(m_current, m_host.GetWtpType())); },
+    add(
+        IdcNextView, [this] { navigate(NextViewIndex(m_current, m_host.GetWtpType())); },
+        [this](CommandState &s) {
+            s.enabled = navigationEnabled(m_current, m_switchingEnabled).next;
+        });
+    add(
+        IdcPreviousView, [this] { navigate(PreviousViewIndex(m_current, m_host.GetWtpType())); },
         [this](CommandState &s) {
             s.enabled = navigationEnabled(m_current, m_switchingEnabled).previous;
         });
-    add(IdmFirstView,
+    add(
+        IdmFirstView,
         [this] {
             if (m_current != ViewIndex::SurveyOverview)
                 navigate(ViewIndex::SurveyOverview);
         },
-        [this](CommandState &s) { s.enabled = navigationEnabled(m_current, m_switchingEnabled).first; });
-    add(IdmResultsView,
+        [this](CommandState &s) {
+            s.enabled = navigationEnabled(m_current, m_switchingEnabled).first;
+        });
+    add(
+        IdmResultsView,
         [this] {
             if (m_current != ViewIndex::Output)
                 navigate(ViewIndex::Output);

@@ -14,6 +14,7 @@
 #include "widgets/ConditionEdit.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -431,4 +432,23 @@ TEST_F(AttributeTest, HelpNamesTheControlUnderThePoint)
         EXPECT_EQ(m_view->helpContextAt(w->mapTo(m_view.get(), w->rect().center())),
                   (138u << 16) | static_cast<unsigned>(id));
     }
+}
+
+TEST_F(AttributeTest, TheNameListFollowsItsColumnWhereTheFormHasRoom)
+{
+    open(6);
+    const int designed = list().width();
+    m_view->resize(1000, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(list().width(), designed);
+    // Dragging the column wider widens the list at once, by the column's width and its margin.
+    list().header()->resizeSection(0, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(list().width(), 324);
+    EXPECT_GT(item(Idc::Name)->width(), 300);
+    // Where the form has no room the list keeps its designed width.
+    m_view->resize(640, 440);
+    QApplication::processEvents();
+    EXPECT_LT(list().width(), 324);
+    EXPECT_GE(list().width(), designed);
 }

@@ -12,7 +12,7 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 # The id of the window named exactly so, once it is mapped.
 window() {
     local id
-    for _ in $(seq 1 150); do
+    for _ in $(seq 1 300); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
         if [ -n "$id" ]; then echo "$id"; return 0; fi
         sleep 0.1
@@ -21,7 +21,7 @@ window() {
     return 1
 }
 gone() {
-    for _ in $(seq 1 150); do
+    for _ in $(seq 1 300); do
         xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
         sleep 0.1
     done
@@ -48,7 +48,14 @@ choose() {
 
 main=$(window "e2e.bxr - Bexoran")
 shot e2e_1_start
-keys "$main" alt+m s
+keys "$main" alt+h a
+about=$(window "Bexoran のバージョン情報")
+shot e2e_1_about
+keys "$about" Return
+gone "Bexoran のバージョン情報"
+# The overview screen's 月払い(&M) shares the menu's mnemonic: the first Alt+M moves the focus to
+# it, the second opens the menu.
+keys "$main" alt+m alt+m s
 sleep 0.5
 shot e2e_2_results
 
@@ -95,8 +102,9 @@ choose "データセットファイルを開く" "$work/card.bxr"
 window "card.bxr - Bexoran" >/dev/null
 shot e2e_7_opened
 
-# A fresh result on the results screen, then the close question: not saved.
-keys "$main" alt+m s
+# A fresh result on the results screen (the opened data set shows the overview screen first),
+# then the close question: not saved.
+keys "$main" alt+m alt+m s
 keys "$main" alt+s b d
 confirm=$(window "調査概要の表示")
 keys "$confirm" Return

@@ -14,12 +14,16 @@ TEST(CommandRouting, TheFirstHandlerRunsAndTheFirstUpdateRuleDecides)
     CommandTable document;
     CommandTable frame;
     screen.add(10, [&] { ran.push_back("screen 10"); });
-    document.add(10, [&] { ran.push_back("document 10"); },
-                 [](CommandState &s) { s.text = "document's"; });
+    document.add(
+        10, [&] { ran.push_back("document 10"); }, [](CommandState &s) { s.text = "document's"; });
     document.add(20, [&] { ran.push_back("document 20"); });
     document.addUpdate(30, [](CommandState &s) { s.text = "label only"; });
-    frame.add(40, [&] { ran.push_back("frame 40"); },
-              [](CommandState &s) { s.enabled = false; s.checked = true; });
+    frame.add(
+        40, [&] { ran.push_back("frame 40"); },
+        [](CommandState &s) {
+            s.enabled = false;
+            s.checked = true;
+        });
     const std::vector<CommandTarget *> route{&screen, nullptr, &document, &frame};
 
     EXPECT_TRUE(routeCommand(route, 10));

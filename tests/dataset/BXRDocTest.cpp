@@ -159,7 +159,9 @@ TEST_F(BXRDocTest, TheChangeQuestionAndItsAnswers)
         }
         m_doc.OnFileNew();
         EXPECT_EQ(m_doc.GetCalc().GetSurveyName(), c.goesOn ? "" : "変更後");
-        EXPECT_EQ(m_frame.log.back(), c.goesOn ? "first show" : c.answer == IDCANCEL ? "hint 2" : "leave");
+        EXPECT_EQ(m_frame.log.back(), c.goesOn               ? "first show"
+                                      : c.answer == IDCANCEL ? "hint 2"
+                                                             : "leave");
     }
     CBXRCalc saved;
     ASSERT_EQ(saved.Load(path("saved.bxr")), 0);

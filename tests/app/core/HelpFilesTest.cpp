@@ -74,8 +74,9 @@ TEST(HelpFiles, EveryIdFindsItsPageOrText)
                             IddWtpCardView, IddWtpSingleView, IddWtpDoubleView, IddAttributeView,
                             IddPopulationView, IddInputView, 143u})
         EXPECT_TRUE(std::filesystem::exists(Shipped / HelpTopicFileName(screen))) << screen;
-    for (unsigned dialog : {IddSetup, IddDataSetExport, IddDataSetMerge, IddGraphView, IddCalcPrint,
-                            IddLogistic, IddChi2Test, IddCompareDataset, IddSortRecord, IddOptionOls})
+    for (unsigned dialog :
+         {IddSetup, IddDataSetExport, IddDataSetMerge, IddGraphView, IddCalcPrint, IddLogistic,
+          IddChi2Test, IddCompareDataset, IddSortRecord, IddOptionOls})
         EXPECT_TRUE(std::filesystem::exists(Shipped / HelpTopicFileName(0x20000 + dialog)))
             << dialog;
 }
