@@ -4,7 +4,11 @@
 #include "app/DlgSetup.h"
 #include "app/MainFrame.h"
 #include "app/OutputViewScreen.h"
+#include "app/AttributeView.h"
+#include "app/FundamentalDataView1.h"
+#include "app/FundamentalDataView2.h"
 #include "app/PlaceholderViews.h"
+#include "app/PopulationView.h"
 #include "app/WtpViews.h"
 #include "app/core/CommandLine.h"
 #include "common/AppServices.h"
@@ -115,7 +119,7 @@ bool CBxrApplication::InitInstance(const std::vector<std::string> &arguments,
     m_app.setTemplateMaintenance(info.m_maintenance != 0);
 
     m_document->OnNewDocument();
-    auto *first = new CPlaceholderView(0, *m_frame, m_frame->viewContainer());
+    auto *first = new CFundamentalDataView1(*m_frame, m_frame->viewContainer());
     CreateView(first, 0);
     if (!CanCreateSpreadsheet())
         return false;
@@ -147,10 +151,23 @@ void CBxrApplication::CreateView(FrameView *view, int index)
 
 bool CBxrApplication::CreateViews()
 {
+    QWidget *container = m_frame->viewContainer();
+    const auto dataEntryView = [this, container](int index) -> FrameView * {
+        switch (index) {
+        case 1:
+            return new CFundamentalDataView2(*m_frame, container);
+        case 6:
+            return new CAttributeView(*m_frame, container);
+        case 7:
+            return new CPopulationView(*m_frame, container);
+        default:
+            return CreateWtpView(index, *m_frame, container);
+        }
+    };
     for (int index = 1; index <= 8; ++index) {
-        FrameView *view = CreateWtpView(index, *m_frame, m_frame->viewContainer());
+        FrameView *view = dataEntryView(index);
         if (view == nullptr)
-            view = new CPlaceholderView(index, *m_frame, m_frame->viewContainer());
+            view = new CPlaceholderView(index, *m_frame, container);
         CreateView(view, index);
     }
     m_outputView = new COutputView(m_frame->viewContainer(), m_runners);

@@ -1,6 +1,6 @@
 #include "app/MainFrame.h"
 
-#include "app/PlaceholderViews.h"
+#include "app/FundamentalDataView1.h"
 #include "common/BXRApp.h"
 #include "dataset/BXRDoc.h"
 #include "output/qt/OutputView.h"
@@ -220,7 +220,7 @@ void CMainFrame::ShowFrame(bool shown)
 
 void CMainFrame::GetBaseFormSize(int &width, int &height) const
 {
-    CPlaceholderView::GetFormSize(width, height);
+    CFundamentalDataView1::GetFormSize(width, height);
 }
 
 bool CMainFrame::OutputSaveModified()

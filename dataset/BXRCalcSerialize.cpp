@@ -1,6 +1,7 @@
 #include "dataset/BXRCalc.h"
 
 #include "dataset/AnswerAttributeNames.h"
+#include "dataset/ArchiveFields.h"
 #include "dataset/WtpCard.h"
 #include "dataset/WtpDouble.h"
 #include "platform/core/Archive.h"
@@ -16,32 +17,18 @@
 
 namespace {
 
+using ArchiveFields::loadOptional;
+using ArchiveFields::OptionalBytes;
+using ArchiveFields::storeOptional;
+using ArchiveFields::TextBytes;
+
 constexpr std::int32_t MaxRecords = CPersonalAttribute::MaxValueCount;
 constexpr std::int32_t NoLimit = std::numeric_limits<std::int32_t>::max();
 
 // Smallest archived sizes, for bounding counts by the bytes left.
-constexpr std::size_t OptionalBytes = 12;
-constexpr std::size_t TextBytes = 1;
-constexpr std::size_t ItemBytes = 2 * OptionalBytes + TextBytes + 4;
 constexpr std::size_t AttributeBytes
     = 2 * OptionalBytes + 4 + TextBytes + 4 + TextBytes + 4 + 4 + 4 + 4;
-constexpr std::size_t ClassBytes = OptionalBytes + TextBytes;
 constexpr std::size_t PopulationBytes = 4 * TextBytes + 4;
-
-void storeOptional(Archive &ar, const OptionalNumber &n)
-{
-    ar.writeOptional(n.GetSetFlag(), n.GetValue());
-}
-
-bool loadOptional(Archive &ar, OptionalNumber &n, const char *field)
-{
-    std::int32_t flag;
-    double value;
-    if (!ar.readOptional(flag, value, field))
-        return false;
-    n.SetFields(flag, value);
-    return true;
-}
 
 void storeDate(Archive &ar, const OleDate &d)
 {
@@ -144,165 +131,6 @@ bool loadWtp(Archive &ar, CWtpBase &wtp)
     return true;
 }
 
-// The respondent values are most of a data set's bytes: they are encoded a chunk at a time.
-void storeValues(Archive &ar, const std::vector<CInputData> &values)
-{
-    constexpr std::size_t Chunk = 512;
-    unsigned char encoded[Chunk * Archive::OptionalBytes];
-    for (std::size_t start = 0; start < values.size(); start += Chunk) {
-        const std::size_t n = std::min(Chunk, values.size() - start);
-        for (std::size_t k = 0; k < n; ++k) {
-            const CInputData &v = values[start + k];
-            Archive::encodeOptional(v.GetSetFlag(), v.GetValue(),
-                                    encoded + k * Archive::OptionalBytes);
-        }
-        ar.writeBytes(
-            std::string_view(reinterpret_cast<const char *>(encoded), n * Archive::OptionalBytes));
-    }
-}
-
-// Walks a run of archived optional numbers as values, so that the list is built from them in
-// one write instead of being sized and then overwritten.
-class EncodedValues
-{
-public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = CInputData;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const CInputData *;
-    using reference = CInputData;
-
-    explicit EncodedValues(const unsigned char *at)
-        : m_at(at)
-    {}
-    CInputData operator*() const
-    {
-        std::int32_t flag;
-        double number;
-        Archive::decodeOptional(m_at, flag, number);
-        CInputData value;
-        value.SetFields(flag, number);
-        return value;
-    }
-    EncodedValues &operator++()
-    {
-        m_at += Archive::OptionalBytes;
-        return *this;
-    }
-    EncodedValues operator++(int)
-    {
-        EncodedValues before = *this;
-        ++*this;
-        return before;
-    }
-    bool operator==(const EncodedValues &o) const { return m_at == o.m_at; }
-    bool operator!=(const EncodedValues &o) const { return m_at != o.m_at; }
-
-private:
-    const unsigned char *m_at;
-};
-
-// The values of an attribute; the count has been checked against the bytes left.
-bool loadValues(Archive &ar, std::vector<CInputData> &values, std::int32_t count)
-{
-    const std::size_t bytes = static_cast<std::size_t>(count) * Archive::OptionalBytes;
-    const unsigned char *run;
-    if (!ar.readSpan(bytes, run, "value"))
-        return false;
-    values.assign(EncodedValues(run), EncodedValues(run + bytes));
-    return true;
-}
-
-void storeAttribute(Archive &ar, const CPersonalAttribute &a)
-{
-    storeOptional(ar, a.GetMinimum());
-    storeOptional(ar, a.GetMaximum());
-    ar.writeInt32(a.GetReservedAnswerFlag());
-    ar.writeText(a.GetName());
-    ar.writeInt32(a.GetKind());
-    ar.writeText(a.GetUnit());
-    ar.writeInt32(a.GetDecimals());
-    ar.writeInt32(a.GetLockedWord());
-    ar.writeInt32(a.GetItemCount());
-    for (const CAttributeItem &item : a.GetItems()) {
-        storeOptional(ar, item.GetCode());
-        storeOptional(ar, item.GetValue());
-        ar.writeText(item.GetLabel());
-        ar.writeInt32(item.GetExclude());
-    }
-    ar.writeInt32(a.GetRecordCount());
-    storeValues(ar, a.GetInputData());
-}
-
-bool loadAttribute(Archive &ar, CPersonalAttribute &a, std::int32_t recordCount)
-{
-    std::int32_t reserved, kind, decimals, locked, itemCount, valueCount;
-    std::string name, unit;
-    if (!loadOptional(ar, a.GetMinimum(), "minimum") || !loadOptional(ar, a.GetMaximum(), "maximum")
-        || !ar.readInt32(reserved, "reserved-answer flag") || !ar.readText(name, "attribute name")
-        || !ar.readInt32(kind, "kind") || !ar.readText(unit, "unit")
-        || !ar.readInt32(decimals, "decimals") || !ar.readInt32(locked, "locked word")
-        || !ar.readCount(itemCount, ItemBytes, NoLimit, "item count"))
-        return false;
-    a.SetReservedAnswerFlag(reserved);
-    a.SetName(name);
-    a.SetKind(kind);
-    a.SetUnit(unit);
-    a.SetDecimals(decimals);
-    a.SetLockedWord(locked);
-    a.SetItemCount(itemCount);
-    for (CAttributeItem &item : a.GetItems()) {
-        std::string label;
-        std::int32_t exclude;
-        if (!loadOptional(ar, item.GetCode(), "item code")
-            || !loadOptional(ar, item.GetValue(), "item value") || !ar.readText(label, "item label")
-            || !ar.readInt32(exclude, "exclude flag"))
-            return false;
-        item.SetLabel(label);
-        item.SetExclude(exclude);
-    }
-    if (!ar.readCount(valueCount, OptionalBytes, MaxRecords, "value count"))
-        return false;
-    if (valueCount != recordCount) {
-        ar.fail("value count", "differs from the record count");
-        return false;
-    }
-    return loadValues(ar, a.GetInputData(), valueCount);
-}
-
-void storePopulation(Archive &ar, const CPopulation &p)
-{
-    ar.writeText(p.GetName());
-    ar.writeText(p.GetUnit());
-    ar.writeText(p.GetSource());
-    ar.writeText(p.GetMemo());
-    ar.writeInt32(p.GetClassCount());
-    for (const CClassData &c : p.GetClasses()) {
-        storeOptional(ar, c.GetFrequency());
-        ar.writeText(c.GetName());
-    }
-}
-
-bool loadPopulation(Archive &ar, CPopulation &p)
-{
-    std::string name, unit, source, memo;
-    std::int32_t classCount;
-    if (!ar.readText(name, "statistic name") || !ar.readText(unit, "frequency unit")
-        || !ar.readText(source, "source") || !ar.readText(memo, "memo")
-        || !ar.readCount(classCount, ClassBytes, NoLimit, "class count"))
-        return false;
-    p = CPopulation(name, unit, source, memo);
-    p.GetClasses().resize(static_cast<std::size_t>(classCount));
-    for (CClassData &c : p.GetClasses()) {
-        std::string className;
-        if (!loadOptional(ar, c.GetFrequency(), "class frequency")
-            || !ar.readText(className, "class name"))
-            return false;
-        c.SetName(className);
-    }
-    return true;
-}
-
 } // namespace
 
 std::vector<const char *> CBXRCalc::reservedAttributeNames(int type)
@@ -376,13 +204,13 @@ bool CBXRCalc::Serialize(Archive &ar)
         ar.writeInt32(m_recordCount);
         ar.writeInt32(GetAttributeCount());
         for (const auto &attribute : m_attributes)
-            storeAttribute(ar, *attribute);
+            (void)attribute->Serialize(ar);
         ar.writeInt32(static_cast<std::int32_t>(m_recordRows.size()));
         for (std::uint32_t row : m_recordRows)
             ar.writeUInt32(row);
         ar.writeInt32(GetPopulationCount());
         for (const auto &population : m_populations)
-            storePopulation(ar, *population);
+            (void)population->Serialize(ar);
         return true;
     }
     return loadArchive(ar);
@@ -452,8 +280,12 @@ bool CBXRCalc::loadArchive(Archive &ar)
         checks.snapshot.addInt(attributeCount);
     for (std::int32_t i = 0; i < attributeCount; ++i) {
         auto attribute = std::make_unique<CPersonalAttribute>();
-        if (!loadAttribute(ar, *attribute, recordCount))
+        if (!attribute->Serialize(ar))
             return false;
+        if (attribute->GetRecordCount() != recordCount) {
+            ar.fail("value count", "differs from the record count");
+            return false;
+        }
         if (checks.wanted)
             checks.values.push_back(attribute->GetChecksum(&checks.snapshot));
         m_attributes.push_back(std::move(attribute));
@@ -493,7 +325,7 @@ bool CBXRCalc::loadArchive(Archive &ar)
     m_populations.clear();
     for (std::int32_t i = 0; i < populationCount; ++i) {
         auto population = std::make_unique<CPopulation>();
-        if (!loadPopulation(ar, *population))
+        if (!population->Serialize(ar))
             return false;
         m_populations.push_back(std::move(population));
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class Archive;
 class ContentSnapshot;
 
 // One attribute: a column of respondent data (the WTP answer, a bid, a response or one of the
@@ -145,6 +146,14 @@ public:
 
     // Check value of the change detection; also records what it fed into snapshot when given.
     double GetChecksum(ContentSnapshot *snapshot = nullptr) const;
+
+    // Stores or loads the attribute record: minimum, maximum, reserved-answer flag, name, kind,
+    // unit, decimals, locked word, the items (code, value, label, exclude) and the values, with
+    // their counts. Storing always succeeds. Loading bounds every count and text by the bytes
+    // left and takes at most MaxValueCount values; it returns false when the archive fails, the
+    // attribute then partly loaded. The editable flag is not archived. Whether the value count
+    // suits the data set is the caller's check.
+    [[nodiscard]] bool Serialize(Archive &ar);
 
 private:
     int m_reservedAnswerFlag = 0;

@@ -18,6 +18,22 @@ CPopulation::CPopulation(const std::string &name, const CPopulation &other)
     m_name = name;
 }
 
+void CPopulation::SetClassCount(int count)
+{
+    m_classes.resize(static_cast<size_t>(std::max(count, 0)));
+}
+
+void CPopulation::RemoveClassAt(int i)
+{
+    m_classes.erase(m_classes.begin() + i);
+}
+
+void CPopulation::AppendClasses(const std::vector<CClassData> &classes)
+{
+    const std::vector<CClassData> copy = classes;
+    m_classes.insert(m_classes.end(), copy.begin(), copy.end());
+}
+
 int CPopulation::AddClass(const std::string &name, double frequency)
 {
     CClassData data;

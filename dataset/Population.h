@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class Archive;
 class ContentSnapshot;
 
 // One population statistic: a published frequency table the sample is compared with. Texts are
@@ -40,6 +41,17 @@ public:
     std::vector<CClassData> &GetClasses() { return m_classes; }
     const std::vector<CClassData> &GetClasses() const { return m_classes; }
 
+    // Resizes the class list: new classes have an empty name and an empty frequency.
+    void SetClassCount(int count);
+    void SetClassName(int i, const std::string &name) { m_classes[i].SetName(name); }
+    // Makes the frequency present with the value.
+    void SetClassFrequency(int i, double frequency) { m_classes[i].GetFrequency().Set(frequency); }
+    void ClearClassFrequency(int i) { m_classes[i].GetFrequency().Clear(); }
+    void RemoveClassAt(int i);
+    void RemoveAllClasses() { m_classes.clear(); }
+    // Appends copies of the classes (which may be this statistic's own).
+    void AppendClasses(const std::vector<CClassData> &classes);
+
     // Appends a class whose frequency is present (also for 0); returns its index.
     int AddClass(const std::string &name, double frequency);
     // Inserts a class with a present frequency at position; a position at or beyond the count
@@ -48,6 +60,11 @@ public:
 
     // Check value of the change detection; also records what it fed into snapshot when given.
     double GetChecksum(ContentSnapshot *snapshot = nullptr) const;
+
+    // Stores or loads the statistic record: name, unit, source, memo, the class count and each
+    // class (frequency, then name). Storing always succeeds; loading bounds every count and text
+    // by the bytes left and returns false when the archive fails (the statistic partly loaded).
+    [[nodiscard]] bool Serialize(Archive &ar);
 
 private:
     std::string m_name;

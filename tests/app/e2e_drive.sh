@@ -53,7 +53,9 @@ about=$(window "Bexoran のバージョン情報")
 shot e2e_1_about
 keys "$about" Return
 gone "Bexoran のバージョン情報"
-keys "$main" alt+m s
+# The overview screen's 月払い(&M) shares the menu's mnemonic: the first Alt+M moves the focus to
+# it, the second opens the menu.
+keys "$main" alt+m alt+m s
 sleep 0.5
 shot e2e_2_results
 
@@ -100,8 +102,9 @@ choose "データセットファイルを開く" "$work/card.bxr"
 window "card.bxr - Bexoran" >/dev/null
 shot e2e_7_opened
 
-# A fresh result on the results screen, then the close question: not saved.
-keys "$main" alt+m s
+# A fresh result on the results screen (the opened data set shows the overview screen first),
+# then the close question: not saved.
+keys "$main" alt+m alt+m s
 keys "$main" alt+s b d
 confirm=$(window "調査概要の表示")
 keys "$confirm" Return

@@ -195,7 +195,8 @@ TEST_F(MainFrameTest, CloseAsksTheDocumentThenClosesInOrder)
 {
     start();
     ScriptedMessageService messages;
-    m_gui->document()->GetCalc().SetSurveyName("変更");
+    // A field the active overview screen does not store back over.
+    m_gui->document()->GetCalc().SetPopulationMemo("変更");
     messages.expect(MessageKind::YesNoCancel, IDCANCEL,
                     "データセットは変更されています。\n保存しますか？");
     EXPECT_FALSE(frame->close());

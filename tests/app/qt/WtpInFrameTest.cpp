@@ -67,8 +67,9 @@ protected:
 
 TEST_F(WtpInFrame, CardScreenOnThePathStoresWhenLeftAndRefusesARepeatedCode)
 {
-    calc().SetWtpType(CBXRCalc::WtpCard);
+    // Set behind the overview screen's back only once it stored its own format on leaving.
     frame->SwitchView(1);
+    calc().SetWtpType(CBXRCalc::WtpCard);
     next();
     ASSERT_EQ(frame->GetCurrentViewIndex(), 3);
     EXPECT_TRUE(screen(3)->isVisible());
@@ -101,9 +102,9 @@ TEST_F(WtpInFrame, CardScreenOnThePathStoresWhenLeftAndRefusesARepeatedCode)
 
 TEST_F(WtpInFrame, WithoutAnswerFormatTheDoubleScreenIsShownDisabled)
 {
+    frame->SwitchView(1);
     calc().Reset();
     ASSERT_EQ(calc().GetWtpType(), -1);
-    frame->SwitchView(1);
     next();
     ASSERT_EQ(frame->GetCurrentViewIndex(), 5);
     EXPECT_FALSE(item(5, 1117)->isEnabled());

@@ -1,0 +1,7 @@
+#include "app/ListBoxPlus.h"
+
+CListBoxPlus::CListBoxPlus(QWidget *parent)
+    : QListWidget(parent)
+{
+    setSortingEnabled(false);
+}
