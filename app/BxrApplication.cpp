@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/DlgSetup.h"
+#include "app/InputView.h"
 #include "app/MainFrame.h"
 #include "app/OutputViewScreen.h"
 #include "app/AttributeView.h"
@@ -160,6 +161,12 @@ bool CBxrApplication::CreateViews()
             return new CAttributeView(*m_frame, container);
         case 7:
             return new CPopulationView(*m_frame, container);
+        case 8: {
+            auto *input = new CInputView(*m_frame, container);
+            input->setViewSwitch(
+                [frame = m_frame.get()](bool enable) { frame->EnableViewSwitch(enable); });
+            return input;
+        }
         default:
             return CreateWtpView(index, *m_frame, container);
         }

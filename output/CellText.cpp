@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/MbString.h"
 #include "common/NumberText.h"
 
 namespace {
@@ -222,4 +223,35 @@ bool parseTypedNumber(const std::string &text, double &value)
         return false;
     value = negative ? -v : v;
     return true;
+}
+
+std::string narrowNumberForms(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (!IsMbLeadByteValue(lead) || i + 1 >= text.size()) {
+            out += text[i];
+            continue;
+        }
+        const auto trail = static_cast<unsigned char>(text[i + 1]);
+        char narrow = 0;
+        if (lead == 0x82 && trail >= 0x4F && trail <= 0x58)
+            narrow = static_cast<char>('0' + (trail - 0x4F));
+        else if (lead == 0x81 && trail == 0x7B)
+            narrow = '+';
+        else if (lead == 0x81 && trail == 0x7C)
+            narrow = '-';
+        else if (lead == 0x81 && trail == 0x44)
+            narrow = '.';
+        if (narrow != 0) {
+            out += narrow;
+        } else {
+            out += text[i];
+            out += text[i + 1];
+        }
+        ++i;
+    }
+    return out;
 }

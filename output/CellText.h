@@ -18,3 +18,8 @@ std::string formatCellNumber(double value, const std::string &numberFormat);
 // exponent ("e" or "E", an optional sign, digits). Anything else (formulas, dates, thousands
 // separators, "-", a value beyond the double range) is text.
 bool parseTypedNumber(const std::string &text, double &value);
+
+// The text with the full-width forms an input method gives for numbers ("０" to "９", "＋",
+// "－", "．") replaced by their ASCII characters; every other character, single- or double-byte,
+// is kept as it is. Code page 932 in and out.
+std::string narrowNumberForms(const std::string &text);

@@ -30,9 +30,9 @@ COLORREF blend(std::int32_t fg, std::int32_t bg, int share)
 class PagePainter
 {
 public:
-    PagePainter(const WorkbookControl &control, PrintSurface &surface)
-        : m_book(control.book())
-        , m_sheet(control.sheet(control.CurrentSheet()))
+    PagePainter(const Workbook &book, const Sheet &sheet, PrintSurface &surface)
+        : m_book(book)
+        , m_sheet(sheet)
         , m_surface(surface)
         , m_dpi(std::max(1, surface.logPixelsY()))
     {
@@ -263,14 +263,13 @@ private:
     std::map<int, int> m_rowTop;
 };
 
-} // namespace
-
-bool printSheet(const WorkbookControl &control, PrintSurface &surface,
+// Prints every page of the sheet.
+bool printPages(const Workbook &book, const Sheet &sheet, PrintSurface &surface,
                 const std::string &documentName, int *pagesPrinted)
 {
     if (pagesPrinted)
         *pagesPrinted = 0;
-    PagePainter painter(control, surface);
+    PagePainter painter(book, sheet, surface);
     const Size room = surface.printableSize();
     const std::vector<SheetPage> pages
         = paginateSheet(painter.colWidths(), painter.rowHeights(), room.cx, room.cy);
@@ -295,4 +294,66 @@ bool printSheet(const WorkbookControl &control, PrintSurface &surface,
             ++*pagesPrinted;
     }
     return surface.endDoc();
+}
+
+} // namespace
+
+bool printSheet(const WorkbookControl &control, PrintSurface &surface,
+                const std::string &documentName, int *pagesPrinted)
+{
+    return printPages(control.book(), control.sheet(control.CurrentSheet()), surface, documentName,
+                      pagesPrinted);
+}
+
+bool printSheetArea(const WorkbookControl &control, const SheetPrintArea &area,
+                    PrintSurface &surface, const std::string &documentName, int *pagesPrinted)
+{
+    const CellRange &r = area.range;
+    if (r.row1 == 0 && r.col1 == 0 && r.row2 == 0 && r.col2 == 0)
+        return printSheet(control, surface, documentName, pagesPrinted);
+    if (pagesPrinted)
+        *pagesPrinted = 0;
+    // An area of no rows still prints its headings.
+    const int lastRow = area.headingRow ? r.row1 - 1 : r.row1;
+    if (r.row1 < 1 || r.col1 < 1 || r.row2 < lastRow || r.col2 < r.col1)
+        return true;
+    // The area is copied to a sheet of its own whose row 1 holds the headings; the copy shares
+    // the book's formats, with one more for the headings.
+    const Sheet &source = control.sheet(control.CurrentSheet());
+    Workbook book;
+    std::vector<CellFormat> formats = control.book().formats();
+    CellFormat heading;
+    heading.horizontal = AlignCentre;
+    heading.bottom = BorderLine{1, AutoColour};
+    const auto headingFormat = static_cast<std::uint32_t>(formats.size());
+    formats.push_back(heading);
+    book.setFormats(std::move(formats));
+    Sheet &sheet = book.sheets.front();
+    const int offset = area.headingRow ? 1 : 0;
+    for (int c = r.col1; c <= r.col2; ++c) {
+        const int col = c - r.col1 + 1;
+        sheet.setColumnWidth(col, source.columnWidth(c));
+        if (!area.headingRow)
+            continue;
+        Cell *cell = sheet.touch(1, col);
+        cell->format = headingFormat;
+        const std::string text = source.columnHeading(c);
+        if (!text.empty()) {
+            cell->kind = CellKind::Text;
+            cell->text = text;
+        }
+    }
+    for (const Sheet::Row &row : source.rows()) {
+        if (row.index < r.row1)
+            continue;
+        if (row.index > r.row2)
+            break;
+        for (const Cell &cell : row.cells) {
+            if (cell.column < r.col1 || cell.column > r.col2)
+                continue;
+            if (Cell *copy = sheet.touch(row.index - r.row1 + 1 + offset, cell.column - r.col1 + 1))
+                *copy = Cell{copy->column, cell.kind, cell.format, cell.number, cell.text};
+        }
+    }
+    return printPages(book, sheet, surface, documentName, pagesPrinted);
 }

@@ -4,6 +4,7 @@
 
 class PrintSurface;
 class WorkbookControl;
+struct SheetPrintArea;
 
 // Prints the used range of the control's current sheet (rows 1..LastUsedRow, columns
 // 1..LastUsedColumn, and further columns that texts run on into) as the widget shows it: column
@@ -17,3 +18,12 @@ class WorkbookControl;
 // sent to the surface then). pagesPrinted, when given, receives the number of pages sent.
 [[nodiscard]] bool printSheet(const WorkbookControl &control, PrintSurface &surface,
                               const std::string &documentName, int *pagesPrinted = nullptr);
+
+// The same for an area of the current sheet (rows and columns of area.range, with the column
+// headings as a first row when area.headingRow is set); an all-zero range prints the used range.
+// Empty rows and columns at the end of the area are left out, as past a used range; an area of
+// no rows (row2 = row1 - 1) with headings prints the headings alone. Any other area that is not
+// a rectangle of rows and columns from 1 prints nothing and gives true.
+[[nodiscard]] bool printSheetArea(const WorkbookControl &control, const SheetPrintArea &area,
+                                  PrintSurface &surface, const std::string &documentName,
+                                  int *pagesPrinted = nullptr);

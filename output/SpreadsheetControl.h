@@ -18,6 +18,14 @@ struct CellRange
     }
 };
 
+// What PrintBookArea prints: the cells of range (all zero: the used range of the current sheet),
+// with the column headings of its columns as a first row when headingRow is set.
+struct SheetPrintArea
+{
+    CellRange range;
+    bool headingRow = false;
+};
+
 // What a spreadsheet control tells the screens that use it. The input screen reacts to the user
 // events, the table view adapter to the change notifications. Every function has an empty default.
 class SpreadsheetObserver
@@ -70,6 +78,11 @@ public:
     // Observers are not owned and must be removed before they are destroyed.
     virtual void addObserver(SpreadsheetObserver *observer) = 0;
     virtual void removeObserver(SpreadsheetObserver *observer) = 0;
+
+    // A batch of changes that observers hear of as one (WorkbookControl::beginBatch); a control
+    // without batches notifies each change as it comes.
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
 
     // Selection and active cell.
     virtual void SelectCells(int row1, int col1, int row2, int col2) = 0;
@@ -174,6 +187,28 @@ public:
     virtual void CutToClipboard() = 0;
     virtual void PasteFromClipboard() = 0;
     virtual bool PastePossible() const = 0;
+    // The cells the last paste wrote (clamped to the sheet); all zero before any paste, and on a
+    // control that does not keep it.
+    virtual CellRange lastPasteRange() const { return CellRange{}; }
+    // Prints the used range of the current sheet; PrintBookArea prints the given area.
     virtual void PrintBook(int flag) = 0;
+    virtual void PrintBookArea(int flag, const SheetPrintArea &area) = 0;
     virtual void PageSetupDialog() = 0;
+};
+
+// Holds a batch of the control open for its lifetime.
+class WorkbookBatch
+{
+public:
+    explicit WorkbookBatch(SpreadsheetControl &control)
+        : m_control(control)
+    {
+        control.beginBatch();
+    }
+    ~WorkbookBatch() { m_control.endBatch(); }
+    WorkbookBatch(const WorkbookBatch &) = delete;
+    WorkbookBatch &operator=(const WorkbookBatch &) = delete;
+
+private:
+    SpreadsheetControl &m_control;
 };

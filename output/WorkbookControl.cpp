@@ -39,7 +39,7 @@ void WorkbookControl::setClipboard(TextClipboard *clipboard)
     m_clipboard = clipboard;
 }
 
-void WorkbookControl::setPrintHandler(std::function<void(int)> print,
+void WorkbookControl::setPrintHandler(std::function<void(int, const SheetPrintArea &)> print,
                                       std::function<void()> pageSetup)
 {
     m_print = std::move(print);
@@ -400,7 +400,7 @@ std::string WorkbookControl::CellText(int row, int col) const
 void WorkbookControl::SetCellEntry(int row, int col, const std::string &text)
 {
     double value = 0.0;
-    if (parseTypedNumber(text, value))
+    if (parseTypedNumber(m_wideNumberEntry ? narrowNumberForms(text) : text, value))
         SetCellNumber(row, col, value);
     else
         SetCellText(row, col, text);
@@ -639,17 +639,19 @@ void WorkbookControl::setEditText(const std::string &text)
         m_editText = text;
 }
 
-void WorkbookControl::endCellEdit(bool commit)
+bool WorkbookControl::endCellEdit(bool commit)
 {
     if (!m_editing)
-        return;
+        return false;
     m_editing = false;
     std::string text = m_editText;
     bool cancel = !commit;
     for (SpreadsheetObserver *o : m_observers)
         o->cellEditEnded(text, cancel);
-    if (!cancel)
-        SetCellEntry(activeRow(), activeColumn(), text);
+    if (cancel)
+        return false;
+    SetCellEntry(activeRow(), activeColumn(), text);
+    return true;
 }
 
 void WorkbookControl::requestCellInfo(int row, int col)
@@ -786,7 +788,8 @@ void WorkbookControl::PasteFromClipboard()
         }
         ++i;
     }
-    changed(m_current, CellRange{r.row1, r.col1, std::max(r.row1, row - 1), lastCol});
+    m_lastPaste = resolve(CellRange{r.row1, r.col1, std::max(r.row1, row - 1), lastCol});
+    changed(m_current, m_lastPaste);
     for (SpreadsheetObserver *o : m_observers)
         o->editingEnded();
 }
@@ -799,9 +802,14 @@ bool WorkbookControl::PastePossible() const
 
 void WorkbookControl::PrintBook(int flag)
 {
+    PrintBookArea(flag, SheetPrintArea{});
+}
+
+void WorkbookControl::PrintBookArea(int flag, const SheetPrintArea &area)
+{
     FinishCellEdit();
     if (m_print)
-        m_print(flag);
+        m_print(flag, area);
 }
 
 void WorkbookControl::PageSetupDialog()

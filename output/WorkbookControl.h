@@ -28,8 +28,14 @@ public:
 
     // Not owned; null restores the control's own clipboard.
     void setClipboard(TextClipboard *clipboard);
-    // What PrintBook and PageSetupDialog do; without a handler they do nothing.
-    void setPrintHandler(std::function<void(int)> print, std::function<void()> pageSetup);
+    // What PrintBook, PrintBookArea and PageSetupDialog do; without a handler they do nothing.
+    // PrintBook hands on the used range (an all-zero area).
+    void setPrintHandler(std::function<void(int, const SheetPrintArea &)> print,
+                         std::function<void()> pageSetup);
+    // Typed entries (SetCellEntry, paste, in-cell edits) read full-width digits, "＋", "－" and
+    // "．" as their ASCII forms when on; off by default.
+    void setWideNumberEntry(bool on) { m_wideNumberEntry = on; }
+    bool wideNumberEntry() const { return m_wideNumberEntry; }
 
     const Workbook &book() const { return m_book; }
 
@@ -38,19 +44,20 @@ public:
     // to the active cell when one was asked for meanwhile. The events of the control
     // (active cell, in-cell edit, cell information) still go out at once. An endBatch without
     // a beginBatch does nothing. WorkbookBatch is the guard.
-    void beginBatch();
-    void endBatch();
+    void beginBatch() override;
+    void endBatch() override;
     bool inBatch() const { return m_batchDepth > 0; }
     const Sheet &sheet(int sheet) const; // 1-based; the current sheet when out of range
 
     // In-cell editing, driven by the widget. beginCellEdit starts an edit of the active cell with
     // its current text unless an observer cancels (false then). endCellEdit ends it: with commit
-    // and no observer cancelling, the text is entered as typed (SetCellEntry).
+    // and no observer cancelling, the text is entered as typed (SetCellEntry) and true returned;
+    // false when nothing was entered.
     bool beginCellEdit();
     void setEditText(const std::string &text);
     bool isEditing() const { return m_editing; }
     const std::string &editText() const { return m_editText; }
-    void endCellEdit(bool commit);
+    bool endCellEdit(bool commit);
     // A drag or Shift move of the widget: the last selection range becomes the rectangle between
     // the anchor and (row, col), clamped to the sheet; the active cell stays.
     void extendSelection(int anchorRow, int anchorCol, int row, int col);
@@ -119,7 +126,9 @@ public:
     void CutToClipboard() override;
     void PasteFromClipboard() override;
     bool PastePossible() const override;
+    CellRange lastPasteRange() const override { return m_lastPaste; }
     void PrintBook(int flag) override;
+    void PrintBookArea(int flag, const SheetPrintArea &area) override;
     void PageSetupDialog() override;
 
     std::int32_t cellMarkColour() const { return m_markColour; }
@@ -165,25 +174,10 @@ private:
     TextClipboard *m_clipboard = nullptr;
     std::string m_ownClipboard;
     bool m_ownClipboardSet = false;
-    std::function<void(int)> m_print;
+    std::function<void(int, const SheetPrintArea &)> m_print;
     std::function<void()> m_pageSetup;
     int m_batchDepth = 0;
     bool m_showPending = false;
-};
-
-// Holds a batch of the control open for its lifetime.
-class WorkbookBatch
-{
-public:
-    explicit WorkbookBatch(WorkbookControl &control)
-        : m_control(control)
-    {
-        control.beginBatch();
-    }
-    ~WorkbookBatch() { m_control.endBatch(); }
-    WorkbookBatch(const WorkbookBatch &) = delete;
-    WorkbookBatch &operator=(const WorkbookBatch &) = delete;
-
-private:
-    WorkbookControl &m_control;
+    bool m_wideNumberEntry = false;
+    CellRange m_lastPaste;
 };

@@ -17,7 +17,12 @@ WorkbookPrinter::WorkbookPrinter(WorkbookControl &control, QWidget *parent)
     , m_layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                QPageLayout::Millimeter)
 {
-    m_control.setPrintHandler([this](int) { printWithDialog(); }, [this] { pageSetup(); });
+    m_control.setPrintHandler(
+        [this](int, const SheetPrintArea &area) {
+            m_area = area;
+            printWithDialog();
+        },
+        [this] { pageSetup(); });
 }
 
 WorkbookPrinter::~WorkbookPrinter()
@@ -30,7 +35,7 @@ bool WorkbookPrinter::printTo(QPrinter &printer)
     printer.setPageLayout(m_layout);
     QtPrintSurface surface(printer);
     const std::string title = m_control.SheetTitle(m_control.CurrentSheet());
-    return printSheet(m_control, surface, title);
+    return printSheetArea(m_control, m_area, surface, title);
 }
 
 QPrinter &WorkbookPrinter::printer()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/SpreadsheetControl.h"
+
 #include <QPageLayout>
 
 #include <memory>
@@ -8,9 +10,10 @@ class QPrinter;
 class QWidget;
 class WorkbookControl;
 
-// The control's print handler: PrintBook prints the current sheet's used range as shown after the
-// print dialog (printSheet through a QtPrintSurface); PageSetupDialog edits paper, orientation and
-// margins, which the handler keeps for its lifetime (the widget's, which is the program's run).
+// The control's print handler: PrintBook prints the current sheet's used range, PrintBookArea
+// its area, as shown after the print dialog (printSheetArea through a QtPrintSurface);
+// PageSetupDialog edits paper, orientation and margins, which the handler keeps for its lifetime
+// (the widget's, which is the program's run).
 class WorkbookPrinter
 {
 public:
@@ -24,7 +27,8 @@ public:
     void printWithDialog();
     // Page setup dialog; OK keeps the new layout.
     void pageSetup();
-    // Prints on `printer` with the kept page layout, no dialog; false when printing failed.
+    // Prints on `printer` with the kept page layout, no dialog, the area of the last print
+    // request (the used range at first); false when printing failed.
     bool printTo(QPrinter &printer);
 
     const QPageLayout &pageLayout() const { return m_layout; }
@@ -38,4 +42,5 @@ private:
     QWidget *m_parent;
     QPageLayout m_layout;
     std::unique_ptr<QPrinter> m_printer;
+    SheetPrintArea m_area;
 };

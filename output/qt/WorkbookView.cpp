@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -73,6 +74,7 @@ WorkbookView::WorkbookView(WorkbookModel &model, QWidget *parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setStyleSheet(QStringLiteral("QTableView { gridline-color: #d0d7e5; background: white; }"));
@@ -232,10 +234,11 @@ void WorkbookView::onEditEnded(CellEditor::Ending ending)
     WorkbookControl &c = control();
     if (!m_editor || !c.isEditing())
         return;
-    // The control writes the value after every observer has seen the end.
-    c.endCellEdit(ending.commit);
+    // The control writes the value after every observer has seen the end; an entry an observer
+    // refused keeps the cell active.
+    const bool entered = c.endCellEdit(ending.commit);
     closeEditor();
-    if (ending.rowStep || ending.colStep)
+    if (entered && (ending.rowStep || ending.colStep))
         moveActive(c.activeRow() + ending.rowStep, c.activeColumn() + ending.colStep, false);
 }
 
@@ -246,11 +249,12 @@ void WorkbookView::closeEditor()
     CellEditor *editor = m_editor;
     m_editor = nullptr;
     editor->blockSignals(true);
-    const bool hadFocus = editor->hasFocus();
+    // The view takes the focus before the editor hides: hiding a focused child makes Qt move
+    // the focus on with a Tab through the view, which would move the active cell.
+    if (editor->hasFocus())
+        setFocus(Qt::OtherFocusReason);
     editor->hide();
     editor->deleteLater();
-    if (hadFocus)
-        setFocus(Qt::OtherFocusReason);
 }
 
 // Moving and selecting ---------------------------------------------------------------------------
@@ -354,15 +358,15 @@ void WorkbookView::keyPressEvent(QKeyEvent *event)
 {
     WorkbookControl &c = control();
     if (event->matches(QKeySequence::Copy)) {
-        c.CopyToClipboard();
+        clipboardKey(ClipboardKey::Copy);
         return;
     }
     if (event->matches(QKeySequence::Cut)) {
-        c.CutToClipboard();
+        clipboardKey(ClipboardKey::Cut);
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
-        c.PasteFromClipboard();
+        clipboardKey(ClipboardKey::Paste);
         return;
     }
     const bool shift = event->modifiers() & Qt::ShiftModifier;
@@ -427,6 +431,38 @@ void WorkbookView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void WorkbookView::clipboardKey(ClipboardKey key)
+{
+    if (m_clipboardHandler) {
+        m_clipboardHandler(key);
+        return;
+    }
+    WorkbookControl &c = control();
+    switch (key) {
+    case ClipboardKey::Copy:
+        c.CopyToClipboard();
+        break;
+    case ClipboardKey::Cut:
+        c.CutToClipboard();
+        break;
+    case ClipboardKey::Paste:
+        c.PasteFromClipboard();
+        break;
+    }
+}
+
+void WorkbookView::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString text = event->commitString();
+    if (m_editor || text.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    if (!startEdit(&text))
+        QApplication::beep();
+    event->accept();
 }
 
 // Painting ----------------------------------------------------------------------------------------

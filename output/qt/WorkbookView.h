@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QTableView>
 
+#include <functional>
+
 #include "output/qt/CellEditor.h"
 
 class WorkbookControl;
@@ -14,8 +16,10 @@ class WorkbookModel;
 //   cell's information (event 12);
 // - arrows, Page Up/Down, Home, Ctrl+Home, Ctrl+End, Enter and Tab move; Shift extends;
 // - typing, F2, Backspace or a double click start an in-cell edit (an observer may refuse it);
-//   Enter, Tab and the arrows up and down commit it, Escape cancels it;
-// - Ctrl+C, Ctrl+X, Ctrl+V go to the control's clipboard commands.
+//   Enter, Tab and the arrows up and down commit it and move on (not when an observer refused
+//   the entry), Escape cancels it;
+// - Ctrl+C, Ctrl+X, Ctrl+V go to the control's clipboard commands, or to the clipboard handler;
+// - text an input method commits starts an in-cell edit with it, as typing does.
 // Cell fills and texts that fit are painted by the delegate, clipped to the cell; texts running on
 // into empty neighbours, borders, the selection, the active cell and the current-cell mark are
 // painted over the cells by the view.
@@ -24,7 +28,15 @@ class WorkbookView : public QTableView
     Q_OBJECT
 
 public:
+    enum class ClipboardKey { Copy, Cut, Paste };
+
     WorkbookView(WorkbookModel &model, QWidget *parent = nullptr);
+
+    // Takes the clipboard keys instead of the control; null gives them back to the control.
+    void setClipboardHandler(std::function<void(ClipboardKey)> handler)
+    {
+        m_clipboardHandler = std::move(handler);
+    }
 
     WorkbookControl &control() const;
     WorkbookModel &workbookModel() const { return m_model; }
@@ -51,6 +63,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     bool event(QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -67,6 +80,7 @@ private:
     void paintRunOnTexts(QPainter &painter, int firstRow, int lastRow, int firstCol, int lastCol);
     void paintBorders(QPainter &painter, int firstRow, int lastRow, int firstCol, int lastCol);
     void paintSelection(QPainter &painter);
+    void clipboardKey(ClipboardKey key);
 
     WorkbookModel &m_model;
     QPointer<CellEditor> m_editor;
@@ -78,4 +92,5 @@ private:
     // The cell a Shift move or drag has reached.
     int m_extentRow = 1;
     int m_extentCol = 1;
+    std::function<void(ClipboardKey)> m_clipboardHandler;
 };

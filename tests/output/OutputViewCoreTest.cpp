@@ -438,7 +438,8 @@ TEST_F(OutputViewTest, EditPrintAndForwardedCommands)
     EXPECT_TRUE(save.enabled);
     // Print goes to the control's print handler.
     int printed = 0, setups = 0;
-    book.setPrintHandler([&](int flag) { printed += flag; }, [&] { ++setups; });
+    book.setPrintHandler([&](int flag, const SheetPrintArea &) { printed += flag; },
+                         [&] { ++setups; });
     view.onCommand(IdFilePrint);
     view.onCommand(IdmPrinterSetup);
     EXPECT_EQ(printed, 1);

@@ -195,3 +195,44 @@ TEST(SheetLayout, RowsTakeTheirLargestFontAndColumnsTheirWidth)
     EXPECT_EQ(rowPixels(15, 96), 19);
     EXPECT_EQ(rowPixels(91, 600), 116);
 }
+
+// The input screen's print: the data rows with the attribute names as a heading row, whatever
+// marks reach further down (a fill down to row 16384 is part of the used range).
+TEST(SheetPrint, AreaWithHeadingRow)
+{
+    WorkbookControl book;
+    book.setMaxRow(16384);
+    book.setMaxColumn(3);
+    book.setColumnHeading(1, "性別");
+    book.setColumnHeading(2, "年齢");
+    book.SetCellNumber(1, 1, 1);
+    book.SetCellNumber(3, 2, 45);
+    book.SetCellText(3, 3, "x");
+    book.SelectCells(1, 1, 16384, 3);
+    book.setSelectionFill(CellFill{2, 0x00FFFF, White});
+    ASSERT_EQ(book.LastUsedRow(), 16384);
+
+    RecordingPrintSurface surface(600, 600, Size{4800, 6600});
+    int pages = 0;
+    SheetPrintArea area;
+    area.range = CellRange{1, 1, 3, 2};
+    area.headingRow = true;
+    ASSERT_TRUE(printSheetArea(book, area, surface, "入力データ", &pages));
+    EXPECT_EQ(pages, 1);
+    const auto texts = pageTexts(surface);
+    ASSERT_EQ(texts.size(), 1u);
+    std::set<std::string> got;
+    for (const auto &[text, at] : texts[0])
+        got.insert(text);
+    // Column 3 lies outside the area; row 1 is the headings, the data one row down.
+    EXPECT_EQ(got, (std::set<std::string>{"性別", "年齢", "1", "45"}));
+    EXPECT_EQ(texts[0].at("1").y, texts[0].at("性別").y + 116);
+    EXPECT_EQ(texts[0].at("45").y, texts[0].at("性別").y + 3 * 116);
+
+    // No data row: the headings alone.
+    RecordingPrintSurface headings(600, 600, Size{4800, 6600});
+    area.range = CellRange{1, 1, 0, 2};
+    ASSERT_TRUE(printSheetArea(book, area, headings, "入力データ", &pages));
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(pageTexts(headings)[0].size(), 2u);
+}

@@ -238,6 +238,12 @@ void RecordingSpreadsheet::PrintBook(int flag)
     calls.push_back(call("PrintBook", flag));
 }
 
+void RecordingSpreadsheet::PrintBookArea(int flag, const SheetPrintArea &area)
+{
+    calls.push_back(call("PrintBookArea", flag, area.range.row1, area.range.col1, area.range.row2,
+                         area.range.col2, area.headingRow ? 1 : 0));
+}
+
 void RecordingSpreadsheet::PageSetupDialog()
 {
     calls.push_back(call("PageSetupDialog"));

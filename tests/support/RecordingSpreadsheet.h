@@ -77,5 +77,6 @@ public:
     void PasteFromClipboard() override;
     bool PastePossible() const override { return false; }
     void PrintBook(int flag) override;
+    void PrintBookArea(int flag, const SheetPrintArea &area) override;
     void PageSetupDialog() override;
 };

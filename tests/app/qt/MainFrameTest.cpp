@@ -121,7 +121,8 @@ TEST_F(MainFrameTest, UpdateTextsAndEnablingFollowTheScreen)
     const Case cases[] = {
         {0, "データセット印刷(&P)...", "プリンタの設定(&R)...", false},
         {3, "データセット印刷(&P)...", "プリンタの設定(&R)...", false},
-        {8, "データセット印刷(&P)...", "プリンタの設定(&R)...", false},
+        // The input screen prints its sheet.
+        {8, "ワークシート印刷(&P)...", "ページ設定(&R)...", false},
         {9, "ワークシート印刷(&P)...", "ページ設定(&R)...", true},
     };
     for (const Case &c : cases) {

@@ -36,6 +36,7 @@ public:
     {}
     std::vector<std::string> events;
     bool refuseStart = false;
+    bool refuseEnd = false;
 
     void cellEditStarted(const std::string &text, bool &cancel) override
     {
@@ -47,6 +48,7 @@ public:
         events.push_back("end \"" + text + "\"" + (cancel ? " cancel" : "") + " cell \""
                          + m_control.CellText(m_control.activeRow(), m_control.activeColumn())
                          + "\"");
+        cancel = cancel || refuseEnd;
     }
     void cellInfoRequested(int row, int column) override
     {
@@ -126,6 +128,45 @@ TEST_F(WorkbookWidgetTest, EditEventsComeInOrderAndEscapeCancels)
         "end \"42.59\" cancel cell \"42.5\"",
     };
     EXPECT_EQ(log.events, expected);
+}
+
+TEST_F(WorkbookWidgetTest, EnterInAnActiveWindowCommitsIntoTheEditedCell)
+{
+    // With the focus in the editor (an active window), closing the editor must not pass the
+    // focus on with a Tab through the view, which moved the active cell before the entry was
+    // written.
+    QApplication::setActiveWindow(&widget);
+    widget.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    WorkbookControl &c = widget.control();
+    click(3, 2);
+    typeText(&view(), toQString("7"));
+    ASSERT_NE(view().editor(), nullptr);
+    ASSERT_TRUE(view().editor()->hasFocus());
+    QTest::keyClick(view().editor(), Qt::Key_Return);
+    EXPECT_EQ(c.CellText(3, 2), "7");
+    EXPECT_EQ(c.cellType(3, 3), 0);
+    EXPECT_EQ(c.activeRow(), 4);
+    EXPECT_EQ(c.activeColumn(), 2);
+    EXPECT_TRUE(view().hasFocus());
+}
+
+TEST_F(WorkbookWidgetTest, ARefusedEntryKeepsTheCellActive)
+{
+    WorkbookControl &c = widget.control();
+    c.SetCellNumber(2, 2, 5);
+    click(2, 2);
+    log.refuseEnd = true;
+    typeText(&view(), toQString("x"));
+    QTest::keyClick(view().editor(), Qt::Key_Return);
+    EXPECT_EQ(view().editor(), nullptr);
+    EXPECT_EQ(c.CellText(2, 2), "5");
+    EXPECT_EQ(c.activeRow(), 2);
+    log.refuseEnd = false;
+    typeText(&view(), toQString("6"));
+    QTest::keyClick(view().editor(), Qt::Key_Tab);
+    EXPECT_EQ(c.CellText(2, 2), "6");
+    EXPECT_EQ(c.activeColumn(), 3);
 }
 
 TEST_F(WorkbookWidgetTest, EditorRefusesWhatCodePage932CannotHoldAndFinishCellEditCloses)
