@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QComboBox>
 #include <QListWidget>
+#include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -143,18 +145,28 @@ inline void loadFixture(CBXRCalc &calc, const std::string &name)
     ASSERT_EQ(calc.Load(fixturePath(name)), 0) << name << ": " << calc.GetLoadFailure();
 }
 
-// Calls `act` with the modal dialog once one other than `below` is the active modal widget.
+// Calls `act` with the modal dialog once one other than `below` is the active modal widget and
+// its window is active (focus changes reach an inactive window without focus events, which a
+// loaded machine shows). A dialog that `act` leaves open (a failed assertion returns early) is
+// rejected with a test failure, so the test fails instead of waiting for ever.
 inline void whenModal(std::function<void(QWidget *)> act, QWidget *below = nullptr)
 {
     auto *timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, act, below] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == below || !modal->isVisible())
+        if (modal == nullptr || modal == below || !modal->isVisible() || !modal->isActiveWindow())
             return;
         timer->stop();
         timer->deleteLater();
+        QPointer<QWidget> shown(modal);
         act(modal);
+        QTimer::singleShot(5000, [shown] {
+            if (auto *dialog = qobject_cast<QDialog *>(shown.data()); dialog && dialog->isVisible()) {
+                ADD_FAILURE() << "a dialog was left open";
+                dialog->reject();
+            }
+        });
     });
     timer->start();
 }
