@@ -12,7 +12,7 @@
 
 namespace {
 
-// The page's place in the control: the Part's (20, 30), lowered when the tabs are taller.
+// The page's place in the control: (20, 30), lowered when the tabs are taller.
 constexpr int PageLeft = 20;
 constexpr int PageTop = 30;
 

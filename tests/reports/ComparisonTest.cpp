@@ -402,7 +402,7 @@ TEST(MannWhitney, RanksAndUOfThePartsExamples)
 }
 
 // The table built by one sort is the table the insertions give, entry for entry, and U from the
-// ranks is the Part's count of pairs, on data full of ties.
+// ranks is the count of pairs, on data full of ties.
 TEST(MannWhitney, SortedTableAndRankUMatchInsertionsAndPairCount)
 {
     std::mt19937 random(7);

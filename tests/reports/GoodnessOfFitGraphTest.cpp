@@ -11,7 +11,7 @@
 #include <vector>
 
 // The goodness-of-fit comparison graph on the recording context: the segments, joining lines
-// and counts where the Part puts them in the plot area the template laid out, and the graph's
+// and counts where the rules put them in the plot area the template laid out, and the graph's
 // frame (name, size, legend, band labels).
 
 namespace {
@@ -32,7 +32,7 @@ std::vector<Record> recordsOf(const RecordingDrawingContext &dc, Op op)
     return out;
 }
 
-// What the Part says, computed here: x0 + W x share, y0 - k B, each truncated.
+// The placement rules, computed here: x0 + W x share, y0 - k B, each truncated.
 struct Expected
 {
     int left, top, right, bottom;

@@ -115,7 +115,7 @@ TEST_F(Reports, CancelLeavesOnlyTheTitle)
 }
 
 // OK through the seam: the dialog's choice reaches the report; the dialog's OK completes the
-// divisions left without classes; the records start with the Parts' defaults.
+// divisions left without classes; the records start with their defaults.
 TEST_F(Reports, OkRunsOnTheDialogsChoice)
 {
     auto dataSet = build("none");
