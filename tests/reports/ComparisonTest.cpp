@@ -358,7 +358,7 @@ TEST_F(Comparison, MeanSheetWritesOnlyFiniteDegreesOfFreedom)
     EXPECT_NE(cellAt(output, 4, 55), nullptr);
 }
 
-// The Part's examples of ranks, rank sums and U.
+// Worked examples of ranks, rank sums and U.
 TEST(MannWhitney, RanksAndUOfThePartsExamples)
 {
     struct Case

@@ -43,8 +43,8 @@ protected:
     CBXRCalc m_calc;
 };
 
-// The Part's figures, to 1e-14 relative (the last digits follow pow).
-TEST_F(FigureRules, PresentValueFactorGivesThePartsFigures)
+// The published figures, to 1e-14 relative (the last digits follow pow).
+TEST_F(FigureRules, PresentValueFactorGivesThePublishedFigures)
 {
     struct Case
     {
