@@ -359,7 +359,7 @@ TEST_F(Comparison, MeanSheetWritesOnlyFiniteDegreesOfFreedom)
 }
 
 // Worked examples of ranks, rank sums and U.
-TEST(MannWhitney, RanksAndUOfThePartsExamples)
+TEST(MannWhitney, RanksAndUOfWorkedExamples)
 {
     struct Case
     {
