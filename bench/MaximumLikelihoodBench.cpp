@@ -14,6 +14,7 @@
 #include "libs/BxrTobit/BxrTobit.h"
 #include "libs/BxrWeibull1/BxrWeibull1.h"
 #include "libs/BxrWeibull2/BxrWeibull2.h"
+#include "libs/common/BlockGram.h"
 
 #include <Eigen/Dense>
 
@@ -170,33 +171,37 @@ double medianOf(std::vector<double> v)
 }
 
 // Multiply-adds per nanosecond of the lower triangle of X'WX for Rows x q, formed as the
-// libraries form it (blocks of 256 rows); the median over runs.
+// libraries form it (addBlockProducts on blocks of 256 rows, with X'd); the median over runs.
 double productSpeed(int q, int runs)
 {
     Lcg rng;
     Eigen::MatrixXd x(Rows, q);
-    Eigen::VectorXd w(Rows);
+    Eigen::VectorXd w(Rows), d(Rows);
     for (Eigen::Index j = 0; j < q; ++j)
         for (Eigen::Index i = 0; i < Rows; ++i)
             x(i, j) = rng.normal();
-    for (Eigen::Index i = 0; i < Rows; ++i)
+    for (Eigen::Index i = 0; i < Rows; ++i) {
         w(i) = -rng.uniform();
+        d(i) = rng.normal();
+    }
     constexpr Eigen::Index Block = 256;
     Eigen::MatrixXd weighted(Block, q), lower(q, q);
+    Eigen::VectorXd wb(Block), db(Block), xd(q);
     std::vector<double> times;
     double check = 0.0;
     for (int r = 0; r < std::max(2 * runs, 11); ++r) {
         const auto start = std::chrono::steady_clock::now();
         lower.setZero();
+        xd.setZero();
         for (Eigen::Index s = 0; s < Rows; s += Block) {
-            const auto xb = x.middleRows(s, Block);
-            weighted.noalias() = w.segment(s, Block).asDiagonal() * xb;
-            lower.triangularView<Eigen::Lower>() += xb.transpose() * weighted;
+            wb = w.segment(s, Block);
+            db = d.segment(s, Block);
+            addBlockProducts(x.middleRows(s, Block), wb, db, weighted, lower, xd);
         }
         times.push_back(
             std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
                 .count());
-        check += lower(0, 0);
+        check += lower(0, 0) + xd(0);
     }
     if (!std::isfinite(check))
         return 0.0;

@@ -258,7 +258,7 @@ bool IndexLikelihood::evaluate(const Eigen::VectorXd &lambda, double &value,
     for (Eigen::Index start = 0; start < n; start += block) {
         const Eigen::Index rows = std::min(block, n - start);
         const auto xb = x.middleRows(start, rows);
-        u.head(rows).noalias() = xb * lambda;
+        addBlockIndex(xb, lambda, u.data());
         sum += pass(m_rows, start, rows, u.data(), lambda0, weights);
         // A sum that is not finite stays so: the point is refused without further work.
         if (!std::isfinite(sum))
