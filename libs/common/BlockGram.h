@@ -98,29 +98,11 @@ constexpr Eigen::Index IndexChunk = 8;
 inline void blockIndex(const double *x, Eigen::Index stride, Eigen::Index rows,
                        Eigen::Index columns, const double *b, double *u)
 {
-    Eigen::Index i = 0;
-    for (; i + blockgram::IndexChunk <= rows; i += blockgram::IndexChunk) {
-        using blockgram::Pair;
-        Pair s0 = Pair::Zero(), s1 = Pair::Zero(), s2 = Pair::Zero(), s3 = Pair::Zero();
-        for (Eigen::Index j = 0; j < columns; ++j) {
-            const double *c = x + j * stride + i;
-            const double bj = b[j];
-            s0 += blockgram::loadPair(c) * bj;
-            s1 += blockgram::loadPair(c + 2) * bj;
-            s2 += blockgram::loadPair(c + 4) * bj;
-            s3 += blockgram::loadPair(c + 6) * bj;
-        }
-        Eigen::Map<Pair>(u + i) = s0;
-        Eigen::Map<Pair>(u + i + 2) = s1;
-        Eigen::Map<Pair>(u + i + 4) = s2;
-        Eigen::Map<Pair>(u + i + 6) = s3;
-    }
-    for (; i < rows; ++i) {
-        double s = 0.0;
-        for (Eigen::Index j = 0; j < columns; ++j)
-            s += x[j * stride + i] * b[j];
-        u[i] = s;
-    }
+    // Column by column, so that the rows of each column stream in order from memory.
+    Eigen::Map<Eigen::ArrayXd> out(u, rows);
+    out.setZero();
+    for (Eigen::Index j = 0; j < columns; ++j)
+        out += Eigen::Map<const Eigen::ArrayXd>(x + j * stride, rows) * b[j];
 }
 
 // lower(i, j) += sum over rows k of x(k, i) v(k, j) for i >= j (only the lower triangle of the

@@ -203,11 +203,53 @@ double rowBlock(const AnswerRows &rows, Eigen::Index start, Eigen::Index count, 
     return Curve == AcceptanceCurve::Logistic ? sum - std::log(product) : sum;
 }
 
+// rowBlock for logistic rows that are all Above or Below: the answer's probability is S(t),
+// t = u for Above and -u for Below. The same terms as logisticRow, bit for bit, in passes over
+// the block that leave the exp calls on their own and the rest free of branches on the answer
+// or the sign of u (which the data make unpredictable), so that the compiler vectorises it.
+template <bool Derivatives>
+double binaryLogisticBlock(const AnswerRows &rows, Eigen::Index start, Eigen::Index count,
+                           const double *u, double, BlockWeights &out)
+{
+    const AnswerKind *kinds = rows.kinds.data() + start;
+    double e[BlockRows], linear[BlockRows], factor[BlockRows];
+    for (Eigen::Index i = 0; i < count; ++i)
+        e[i] = std::exp(-std::fabs(u[i]));
+    for (Eigen::Index i = 0; i < count; ++i) {
+        // +1 for Above, -1 for Below.
+        const double sign = 1.0 - 2.0 * static_cast<double>(kinds[i] != AnswerKind::Above);
+        const double t = sign * u[i];
+        const double onePlusE = 1.0 + e[i];
+        linear[i] = t < 0.0 ? t : 0.0;
+        factor[i] = e[i] >= ProductFrom ? onePlusE : 1.0;
+        if (!Derivatives)
+            continue;
+        const double p = 1.0 / onePlusE; // S(|u|)
+        const double q = e[i] / onePlusE; // 1 - S(|u|)
+        out.gx[i] = sign * (t >= 0.0 ? q : p); // d log S(t) / du
+        out.hx[i] = -p * q;
+    }
+    // log S(t) = min(t, 0) - log1p(e) - log(factor), log1p(e) taken only where e is small.
+    for (Eigen::Index i = 0; i < count; ++i) {
+        if (e[i] < ProductFrom)
+            linear[i] -= std::log1p(e[i]);
+    }
+    double sum = 0.0;
+    double product = 1.0;
+    for (Eigen::Index i = 0; i < count; ++i) {
+        sum += linear[i];
+        product *= factor[i];
+    }
+    return sum - std::log(product);
+}
+
 using RowBlock = double (*)(const AnswerRows &, Eigen::Index, Eigen::Index, const double *, double,
                             BlockWeights &);
 
-RowBlock rowBlockFor(AcceptanceCurve curve, bool derivatives)
+RowBlock rowBlockFor(AcceptanceCurve curve, bool derivatives, bool between)
 {
+    if (curve == AcceptanceCurve::Logistic && !between)
+        return derivatives ? binaryLogisticBlock<true> : binaryLogisticBlock<false>;
     if (curve == AcceptanceCurve::Logistic)
         return derivatives ? rowBlock<AcceptanceCurve::Logistic, true>
                            : rowBlock<AcceptanceCurve::Logistic, false>;
@@ -252,7 +294,7 @@ bool IndexLikelihood::evaluate(const Eigen::VectorXd &lambda, double &value,
         }
     }
 
-    const RowBlock pass = rowBlockFor(m_curve, derivatives);
+    const RowBlock pass = rowBlockFor(m_curve, derivatives, between);
     const double lambda0 = p > 0 ? lambda(0) : 0.0;
     double sum = 0.0;
     for (Eigen::Index start = 0; start < n; start += block) {
