@@ -53,6 +53,55 @@ void tileSums(const double *const *xc, const double *const *vc, Eigen::Index row
     }
 }
 
+// The tile of the diagonal for columns i to i + I - 1: writes their weighted columns
+// v_{i + b} = w x_{i + b} (which the tiles below it read), and sums out[a][b] := x_{i + a} .
+// v_{i + b} for a >= b and xd[a] := x_{i + a} . d, as even rows plus odd rows. One pass over
+// the rows of these columns does all three.
+template <int I>
+void diagonalTile(const double *const *xc, const double *w, const double *d,
+                  double *const *vc, Eigen::Index rows, double out[Tile][Tile], double *xd)
+{
+    Pair acc[I][I], accD[I];
+    for (int a = 0; a < I; ++a) {
+        accD[a].setZero();
+        for (int b = 0; b <= a; ++b)
+            acc[a][b].setZero();
+    }
+    Eigen::Index k = 0;
+    for (; k + 2 <= rows; k += 2) {
+        Pair xs[I];
+        for (int a = 0; a < I; ++a)
+            xs[a] = loadPair(xc[a] + k);
+        const Pair ws = loadPair(w + k);
+        for (int b = 0; b < I; ++b) {
+            const Pair v = ws * xs[b];
+            Eigen::Map<Pair>(vc[b] + k) = v;
+            for (int a = b; a < I; ++a)
+                acc[a][b] += xs[a] * v;
+        }
+        const Pair ds = loadPair(d + k);
+        for (int a = 0; a < I; ++a)
+            accD[a] += xs[a] * ds;
+    }
+    const bool odd = k < rows;
+    if (odd) {
+        for (int b = 0; b < I; ++b)
+            vc[b][k] = w[k] * xc[b][k];
+    }
+    for (int a = 0; a < I; ++a) {
+        for (int b = 0; b <= a; ++b) {
+            double s = acc[a][b](0) + acc[a][b](1);
+            if (odd)
+                s += xc[a][k] * vc[b][k];
+            out[a][b] = s;
+        }
+        double s = accD[a](0) + accD[a](1);
+        if (odd)
+            s += xc[a][k] * d[k];
+        xd[a] = s;
+    }
+}
+
 using TileSums = void (*)(const double *const *, const double *const *, Eigen::Index,
                           double[Tile][Tile]);
 
@@ -66,29 +115,13 @@ inline TileSums tileSumsFor(int i, int j)
     return i == 1 ? tileSumsFor<1>(j) : i == 2 ? tileSumsFor<2>(j) : tileSumsFor<3>(j);
 }
 
-// out[a] := x_{i + a} . d over the rows, a < I, as even rows plus odd rows.
-template <int I>
-void columnSums(const double *const *xc, const double *d, Eigen::Index rows, double *out)
-{
-    Pair acc[I];
-    for (int a = 0; a < I; ++a)
-        acc[a].setZero();
-    Eigen::Index k = 0;
-    for (; k + 2 <= rows; k += 2) {
-        const Pair ds = loadPair(d + k);
-        for (int a = 0; a < I; ++a)
-            acc[a] += loadPair(xc[a] + k) * ds;
-    }
-    for (int a = 0; a < I; ++a) {
-        double s = acc[a](0) + acc[a](1);
-        if (k < rows)
-            s += xc[a][k] * d[k];
-        out[a] = s;
-    }
-}
+using DiagonalTile = void (*)(const double *const *, const double *, const double *,
+                              double *const *, Eigen::Index, double[Tile][Tile], double *);
 
-// Rows per chunk of the index: 4 pairs of partial sums.
-constexpr Eigen::Index IndexChunk = 8;
+inline DiagonalTile diagonalTileFor(int i)
+{
+    return i == 1 ? diagonalTile<1> : i == 2 ? diagonalTile<2> : diagonalTile<3>;
+}
 
 } // namespace blockgram
 
@@ -105,48 +138,45 @@ inline void blockIndex(const double *x, Eigen::Index stride, Eigen::Index rows,
         out += Eigen::Map<const Eigen::ArrayXd>(x + j * stride, rows) * b[j];
 }
 
-// lower(i, j) += sum over rows k of x(k, i) v(k, j) for i >= j (only the lower triangle of the
-// column-major `lower`, leading dimension ld, is written), and xd(j) += sum over k of x(k, j)
-// d(k). Column j of x starts at x + j * xStride, of v at v + j * vStride. Each sum is taken as
-// the sum of its even rows plus the sum of its odd rows, which does not depend on the machine.
-inline void addLowerGram(const double *x, Eigen::Index xStride, const double *v,
-                         Eigen::Index vStride, Eigen::Index rows, Eigen::Index columns,
-                         const double *d, double *lower, Eigen::Index ld, double *xd)
+// For the `rows` rows of a block: v(k, j) := w(k) x(k, j) into the column-major scratch v
+// (leading dimension vStride), lower(i, j) += sum over k of x(k, i) v(k, j) for i >= j (only
+// the lower triangle of the column-major `lower`, leading dimension ld, is written), and xd(j) +=
+// sum over k of x(k, j) d(k). Column j of x starts at x + j * xStride. Each sum is taken as the
+// sum of its even rows plus the sum of its odd rows, which does not depend on the machine.
+inline void addLowerGram(const double *x, Eigen::Index xStride, const double *w, const double *d,
+                         Eigen::Index rows, Eigen::Index columns, double *v, Eigen::Index vStride,
+                         double *lower, Eigen::Index ld, double *xd)
 {
-    const double *xc[blockgram::Tile];
-    const double *vc[blockgram::Tile];
-    double out[blockgram::Tile][blockgram::Tile];
-    for (Eigen::Index j0 = 0; j0 < columns; j0 += blockgram::Tile) {
-        const int jn = static_cast<int>(std::min<Eigen::Index>(blockgram::Tile, columns - j0));
-        for (int b = 0; b < jn; ++b)
-            vc[b] = v + (j0 + b) * vStride;
-        for (Eigen::Index i0 = j0; i0 < columns; i0 += blockgram::Tile) {
-            const int in
-                = static_cast<int>(std::min<Eigen::Index>(blockgram::Tile, columns - i0));
+    using blockgram::Tile;
+    const double *xc[Tile];
+    const double *vc[Tile];
+    double *vOut[Tile];
+    double out[Tile][Tile];
+    double sums[Tile];
+    // Tiles column by column of tiles, the diagonal tile first: it writes the weighted columns
+    // that the tiles below it read.
+    for (Eigen::Index j0 = 0; j0 < columns; j0 += Tile) {
+        const int jn = static_cast<int>(std::min<Eigen::Index>(Tile, columns - j0));
+        for (int b = 0; b < jn; ++b) {
+            xc[b] = x + (j0 + b) * xStride;
+            vOut[b] = v + (j0 + b) * vStride;
+            vc[b] = vOut[b];
+        }
+        blockgram::diagonalTileFor(jn)(xc, w, d, vOut, rows, out, sums);
+        for (int b = 0; b < jn; ++b) {
+            xd[j0 + b] += sums[b];
+            for (int a = b; a < jn; ++a)
+                lower[(j0 + b) * ld + j0 + a] += out[a][b];
+        }
+        for (Eigen::Index i0 = j0 + Tile; i0 < columns; i0 += Tile) {
+            const int in = static_cast<int>(std::min<Eigen::Index>(Tile, columns - i0));
             for (int a = 0; a < in; ++a)
                 xc[a] = x + (i0 + a) * xStride;
             blockgram::tileSumsFor(in, jn)(xc, vc, rows, out);
-            for (int b = 0; b < jn; ++b) {
-                double *column = lower + (j0 + b) * ld;
-                // The diagonal tile holds the upper triangle too, which is not written.
-                for (int a = i0 == j0 ? b : 0; a < in; ++a)
-                    column[i0 + a] += out[a][b];
-            }
+            for (int b = 0; b < jn; ++b)
+                for (int a = 0; a < in; ++a)
+                    lower[(j0 + b) * ld + i0 + a] += out[a][b];
         }
-    }
-    double sums[blockgram::Tile];
-    for (Eigen::Index i0 = 0; i0 < columns; i0 += blockgram::Tile) {
-        const int in = static_cast<int>(std::min<Eigen::Index>(blockgram::Tile, columns - i0));
-        for (int a = 0; a < in; ++a)
-            xc[a] = x + (i0 + a) * xStride;
-        if (in == 1)
-            blockgram::columnSums<1>(xc, d, rows, sums);
-        else if (in == 2)
-            blockgram::columnSums<2>(xc, d, rows, sums);
-        else
-            blockgram::columnSums<3>(xc, d, rows, sums);
-        for (int a = 0; a < in; ++a)
-            xd[i0 + a] += sums[a];
     }
 }
 
@@ -163,8 +193,7 @@ template <class Rows>
 void addBlockProducts(const Rows &xb, const Eigen::VectorXd &w, const Eigen::VectorXd &d,
                       Eigen::MatrixXd &weighted, Eigen::MatrixXd &lower, Eigen::VectorXd &xd)
 {
-    const Eigen::Index rows = xb.rows();
-    weighted.topRows(rows).noalias() = w.head(rows).asDiagonal() * xb;
-    addLowerGram(xb.data(), xb.outerStride(), weighted.data(), weighted.outerStride(), rows,
-                 xb.cols(), d.data(), lower.data(), lower.outerStride(), xd.data());
+    addLowerGram(xb.data(), xb.outerStride(), w.data(), d.data(), xb.rows(), xb.cols(),
+                 weighted.data(), weighted.outerStride(), lower.data(), lower.outerStride(),
+                 xd.data());
 }
