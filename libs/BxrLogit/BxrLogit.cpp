@@ -1,5 +1,6 @@
 #include "libs/BxrLogit/BxrLogit.h"
 
+#include "libs/common/BlockGram.h"
 #include "libs/common/DataMatrix.h"
 #include "libs/common/FitEntry.h"
 #include "libs/common/FitStatus.h"
@@ -56,17 +57,22 @@ private:
     double m_scale;
 };
 
-// The rows (counted from 0) whose response code is one of `codes`.
+// The rows (counted from 0) whose response code is one of `codes`. Every row is written and
+// only a used one kept, which spares a branch that the codes make unpredictable.
 std::vector<int> usedRows(const DataMatrix &data, std::initializer_list<double> codes)
 {
     const int n = data.rowCount();
     const double *response = data.column(2);
-    std::vector<int> rows;
-    rows.reserve(static_cast<std::size_t>(n));
+    std::vector<int> rows(static_cast<std::size_t>(n));
+    std::size_t count = 0;
     for (int r = 0; r < n; ++r) {
-        if (std::find(codes.begin(), codes.end(), response[r]) != codes.end())
-            rows.push_back(r);
+        bool used = false;
+        for (double code : codes)
+            used |= response[r] == code;
+        rows[count] = r;
+        count += used;
     }
+    rows.resize(count);
     return rows;
 }
 
@@ -160,8 +166,9 @@ void finishBinary(const FitModel &fitted, const Eigen::VectorXd &estimate, doubl
                   double *results)
 {
     const AnswerRows &rows = static_cast<const LogitModel &>(fitted).rows();
-    const Eigen::VectorXd index = rows.first * estimate;
-    const Eigen::Index n = index.size();
+    const Eigen::Index n = rows.first.rows();
+    Eigen::VectorXd index(n);
+    addBlockIndex(rows.first, estimate, index.data());
     double accepted = 0.0;
     double hits = 0.0;
     for (Eigen::Index i = 0; i < n; ++i) {
