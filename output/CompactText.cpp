@@ -1,5 +1,6 @@
 #include "output/CompactText.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -34,11 +35,18 @@ void CompactText::assign(std::string_view text)
     if (n > MaxSize)
         throw std::length_error("a cell text beyond 4 GiB");
     if (n <= InlineCapacity) {
-        // The text may lie in this object's own bytes or block: copy it out before releasing.
-        char kept[16];
-        copyShort(kept, text.data(), n);
-        release();
-        copyShort(m_bytes, kept, n);
+        const std::less<const char *> before;
+        if (onHeap()) {
+            // The text may lie in the block: copy it out before freeing the block.
+            char *block = heapPointer();
+            copyShort(m_bytes, text.data(), n);
+            delete[] block;
+        } else if (!before(text.data(), m_bytes + sizeof m_bytes)
+                   || !before(m_bytes, text.data() + n)) {
+            copyShort(m_bytes, text.data(), n);
+        } else {
+            std::memmove(m_bytes, text.data(), n); // a part of this very text
+        }
         m_bytes[n] = '\0';
         m_bytes[TagByte] = static_cast<char>(InlineCapacity - n);
         return;
