@@ -58,8 +58,8 @@ void tileSums(const double *const *xc, const double *const *vc, Eigen::Index row
 // v_{i + b} for a >= b and xd[a] := x_{i + a} . d, as even rows plus odd rows. One pass over
 // the rows of these columns does all three.
 template <int I>
-void diagonalTile(const double *const *xc, const double *w, const double *d,
-                  double *const *vc, Eigen::Index rows, double out[Tile][Tile], double *xd)
+void diagonalTile(const double *const *xc, const double *w, const double *d, double *const *vc,
+                  Eigen::Index rows, double out[Tile][Tile], double *xd)
 {
     Pair acc[I][I], accD[I];
     for (int a = 0; a < I; ++a) {
@@ -102,8 +102,8 @@ void diagonalTile(const double *const *xc, const double *w, const double *d,
     }
 }
 
-using TileSums = void (*)(const double *const *, const double *const *, Eigen::Index,
-                          double[Tile][Tile]);
+using TileSums
+    = void (*)(const double *const *, const double *const *, Eigen::Index, double[Tile][Tile]);
 
 template <int I> inline TileSums tileSumsFor(int j)
 {

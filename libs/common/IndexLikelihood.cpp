@@ -224,14 +224,15 @@ double binaryLogisticBlock(const AnswerRows &rows, Eigen::Index start, Eigen::In
         factor[i] = e[i] >= ProductFrom ? onePlusE : 1.0;
         if (!Derivatives)
             continue;
-        const double p = 1.0 / onePlusE; // S(|u|)
-        const double q = e[i] / onePlusE; // 1 - S(|u|)
+        const double p = 1.0 / onePlusE;       // S(|u|)
+        const double q = e[i] / onePlusE;      // 1 - S(|u|)
         out.gx[i] = sign * (t >= 0.0 ? q : p); // d log S(t) / du
         out.hx[i] = -p * q;
     }
-    // log S(t) = min(t, 0) - log1p(e) - log(factor), log1p(e) taken only where e is small.
+    // log S(t) = min(t, 0) - log1p(e) - log(factor), log1p(e) taken only where e is small
+    // or not a number (which then makes the sum not finite).
     for (Eigen::Index i = 0; i < count; ++i) {
-        if (e[i] < ProductFrom)
+        if (!(e[i] >= ProductFrom))
             linear[i] -= std::log1p(e[i]);
     }
     double sum = 0.0;

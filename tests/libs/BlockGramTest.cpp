@@ -22,8 +22,8 @@ TEST(BlockGram, ProductsOfABlockMatchLongDoubleSums)
     {
         Eigen::Index rows, columns;
     };
-    const Case cases[] = {{1, 1},  {2, 2},   {3, 3},  {7, 4},   {8, 5},
-                          {31, 7}, {256, 8}, {255, 21}, {256, 22}};
+    const Case cases[]
+        = {{1, 1}, {2, 2}, {3, 3}, {7, 4}, {8, 5}, {31, 7}, {256, 8}, {255, 21}, {256, 22}};
     for (const Case &c : cases) {
         SCOPED_TRACE("rows " + std::to_string(c.rows) + ", columns " + std::to_string(c.columns));
         const Eigen::Index start = 5;
@@ -55,7 +55,8 @@ TEST(BlockGram, ProductsOfABlockMatchLongDoubleSums)
                 g += static_cast<long double>(xb(k, j)) * d(k);
                 gAbs += std::fabs(static_cast<long double>(xb(k, j)) * d(k));
             }
-            EXPECT_NEAR(xd(j), static_cast<double>(1.0L + g), 1e-13 * static_cast<double>(gAbs) + 1e-15)
+            EXPECT_NEAR(xd(j), static_cast<double>(1.0L + g),
+                        1e-13 * static_cast<double>(gAbs) + 1e-15)
                 << "column " << j;
             for (Eigen::Index i = 0; i < c.columns; ++i) {
                 if (i < j) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -85,6 +86,47 @@ TEST(IndexLikelihood, LogisticValueKeepsItsPrecisionInBothTails)
     ASSERT_TRUE(upper.evaluate(lambda, tiny, nullptr, nullptr));
     const double expected = 600.0 * static_cast<double>(logLogistic(40.0L));
     EXPECT_NEAR(tiny, expected, 1e-13 * std::fabs(expected));
+}
+
+// One row whose index is not a number or leaves its answer no probability, among ordinary rows
+// of both answers: the log-likelihood is not finite, whether derivatives are asked for or not.
+TEST(IndexLikelihood, LogisticRowWithoutAProbabilityIsRefused)
+{
+    struct Case
+    {
+        const char *name;
+        AnswerKind kind;
+        double x;
+    };
+    const Case cases[] = {
+        {"accepted, index not a number", AnswerKind::Above,
+         std::numeric_limits<double>::quiet_NaN()},
+        {"refused, index not a number", AnswerKind::Below,
+         std::numeric_limits<double>::quiet_NaN()},
+        {"accepted at an index of minus infinity", AnswerKind::Above,
+         -std::numeric_limits<double>::infinity()},
+        {"refused at an index of infinity", AnswerKind::Below,
+         std::numeric_limits<double>::infinity()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        AnswerRows rows;
+        rows.first.resize(300, 1);
+        for (Eigen::Index i = 0; i < 300; ++i) {
+            rows.first(i, 0) = 0.01 * static_cast<double>(i % 37) - 0.2;
+            rows.kinds.push_back(i % 3 == 0 ? AnswerKind::Below : AnswerKind::Above);
+        }
+        rows.first(260, 0) = c.x;
+        rows.kinds[260] = c.kind;
+        const IndexLikelihood f(AcceptanceCurve::Logistic, rows);
+        const Eigen::VectorXd lambda = Eigen::VectorXd::Ones(1);
+        double value = 0.0;
+        Eigen::VectorXd g;
+        Eigen::MatrixXd h;
+        EXPECT_FALSE(f.evaluate(lambda, value, nullptr, nullptr));
+        EXPECT_FALSE(std::isfinite(value));
+        EXPECT_FALSE(f.evaluate(lambda, value, &g, &h));
+    }
 }
 
 } // namespace
