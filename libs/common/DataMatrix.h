@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 // Read access to the data matrix that the program hands to a fitting library: 28 columns of
@@ -35,11 +37,18 @@ public:
     // Column 1 to 27 from row 1 on: element r - 1 is row r. Not checked.
     const double *column(int column) const { return m_cells + column * DataMatrixStride + 1; }
 
-    // out[i] := the cell of `column` in row rows[i] + 1, for every i. Not checked.
+    // out[i] := the cell of `column` in row rows[i] + 1, for every i; `rows` ascending. Not
+    // checked.
     void gather(int column, const std::vector<int> &rows, double *out) const
     {
         const double *cells = this->column(column);
-        for (std::size_t i = 0; i < rows.size(); ++i)
+        const std::size_t n = rows.size();
+        // Rows without a gap, as when every row is used, are one block of the column.
+        if (n > 0 && static_cast<std::size_t>(rows.back() - rows.front()) == n - 1) {
+            std::copy(cells + rows.front(), cells + rows.front() + n, out);
+            return;
+        }
+        for (std::size_t i = 0; i < n; ++i)
             out[i] = cells[rows[i]];
     }
 
