@@ -1,0 +1,336 @@
+#include "libs/BxrLeastSquares/PivotedQr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// Two lanes, as Eigen's SSE2 packet of doubles; element-wise arithmetic only, so every lane
+// rounds as the scalar operation would.
+typedef double Pair __attribute__((vector_size(16)));
+
+inline Pair load(const double *p)
+{
+    Pair r;
+    std::memcpy(&r, p, sizeof r);
+    return r;
+}
+
+inline void store(double *p, Pair v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+// Eigen's redux of a sum over n terms (alignment peeling never applies to its product and
+// square expressions): two packet accumulators four terms apart, then the lanes, then the odd
+// last term.
+template <typename PacketTerm, typename Term>
+double reduxSum(int n, PacketTerm packet, Term term)
+{
+    if (n == 0)
+        return 0.0;
+    const int size2 = n / 4 * 4;
+    const int size1 = n / 2 * 2;
+    if (size1 == 0)
+        return term(0);
+    Pair r0 = packet(0);
+    if (size1 > 2) {
+        Pair r1 = packet(2);
+        for (int i = 4; i < size2; i += 4) {
+            r0 = r0 + packet(i);
+            r1 = r1 + packet(i + 2);
+        }
+        r0 = r0 + r1;
+        if (size1 > size2)
+            r0 = r0 + packet(size2);
+    }
+    double res = r0[0] + r0[1];
+    for (int i = size1; i < n; ++i)
+        res = res + term(i);
+    return res;
+}
+
+double reduxDot(const double *v, const double *x, int n)
+{
+    return reduxSum(
+        n, [&](int i) { return load(v + i) * load(x + i); }, [&](int i) { return v[i] * x[i]; });
+}
+
+// x[i] -= t * w[i] for i in [from, to): the rank-one part of a reflector on one column.
+void applyPending(double *x, double t, const double *w, int from, int to)
+{
+    for (int i = from; i < to; ++i)
+        x[i] = x[i] - t * w[i];
+}
+
+// For Width columns at once: when Pending, rows k..rows-1 first take the previous reflector
+// (x -= t w); then dot[c] = sum over rows k+1.. of x * v, summed as Eigen's row-major matrix-
+// vector kernel sums one row: two lanes over pairs, the lanes added, the odd last term after.
+// Several columns a sweep keep the adds' latency hidden and read v and w once for all.
+template <int Width, bool Pending>
+void sweep(double *const *col, const double *t, const double *w, const double *v, int k, int rows,
+           double *dot)
+{
+    const int start = k + 1;
+    const int len = rows - start;
+    Pair tp[Width], acc[Width];
+    for (int c = 0; c < Width; ++c) {
+        if (Pending)
+            col[c][k] = col[c][k] - t[c] * w[k];
+        tp[c] = Pair{t[c], t[c]};
+        acc[c] = Pair{0.0, 0.0};
+    }
+    int q = 0;
+    for (; q + 2 <= len; q += 2) {
+        const int i = start + q;
+        const Pair vv = load(v + i);
+        Pair wv = {0.0, 0.0};
+        if (Pending)
+            wv = load(w + i);
+        for (int c = 0; c < Width; ++c) {
+            Pair x = load(col[c] + i);
+            if (Pending) {
+                x = x - tp[c] * wv;
+                store(col[c] + i, x);
+            }
+            acc[c] = x * vv + acc[c];
+        }
+    }
+    for (int c = 0; c < Width; ++c) {
+        double s = acc[c][0] + acc[c][1];
+        if (q < len) {
+            const int i = start + q;
+            double x = col[c][i];
+            if (Pending) {
+                x = x - t[c] * w[i];
+                col[c][i] = x;
+            }
+            s = s + x * v[i];
+        }
+        dot[c] = s;
+    }
+}
+
+template <bool Pending>
+void sweepColumns(double *const *col, const double *t, const double *w, const double *v, int k,
+                  int rows, int count, double *dot)
+{
+    int c = 0;
+    for (; c + 4 <= count; c += 4)
+        sweep<4, Pending>(col + c, t + c, w, v, k, rows, dot + c);
+    for (; c + 2 <= count; c += 2)
+        sweep<2, Pending>(col + c, t + c, w, v, k, rows, dot + c);
+    for (; c < count; ++c)
+        sweep<1, Pending>(col + c, t + c, w, v, k, rows, dot + c);
+}
+
+// What the decomposition carries from one step to the next for the columns still to factorise.
+struct Trailing
+{
+    std::vector<double> t;     // the last reflector's coefficient for the column
+    std::vector<char> pending; // rows below that reflector's row still to take it
+};
+
+} // namespace
+
+double squaredEuclideanNorm(const double *v, int n)
+{
+    return reduxSum(
+        n, [&](int i) { return load(v + i) * load(v + i); }, [&](int i) { return v[i] * v[i]; });
+}
+
+int PivotedQr::rank(const double *factors, double threshold) const
+{
+    const double premultiplied = std::fabs(maxPivot) * threshold;
+    int result = 0;
+    for (int i = 0; i < nonzeroPivots; ++i)
+        result += std::fabs(factors[static_cast<std::size_t>(i) * rows + i]) > premultiplied;
+    return result;
+}
+
+PivotedQr decomposePivotedQr(double *a, int rows, int cols, const double *colNorms, double *rhs)
+{
+    const double eps = std::numeric_limits<double>::epsilon();
+    const int size = std::min(rows, cols);
+    PivotedQr qr;
+    qr.rows = rows;
+    qr.cols = cols;
+    qr.hCoeffs.assign(size, 0.0);
+    std::vector<int> transpositions(size);
+    std::vector<double> updated(colNorms, colNorms + cols), direct = updated;
+    const auto column = [&](int j) { return a + static_cast<std::size_t>(j) * rows; };
+
+    const double maxNorm = *std::max_element(updated.begin(), updated.end());
+    const double thresholdHelper = (maxNorm * eps) * (maxNorm * eps) / rows;
+    const double normDowndateThreshold = std::sqrt(eps);
+    qr.nonzeroPivots = size;
+    qr.maxPivot = 0.0;
+
+    Trailing tr{std::vector<double>(cols, 0.0), std::vector<char>(cols, 0)};
+    std::vector<double> w(rows, 0.0), dot(cols, 0.0), tSweep(cols), sums(cols);
+    std::vector<double *> colSweep(cols);
+    bool rhsPending = false;
+    double rhsT = 0.0;
+
+    for (int k = 0; k < size; ++k) {
+        int biggest = k;
+        for (int j = k + 1; j < cols; ++j)
+            if (updated[j] > updated[biggest])
+                biggest = j;
+        const double biggestSqNorm = updated[biggest] * updated[biggest];
+        if (qr.nonzeroPivots == size && biggestSqNorm < thresholdHelper * (rows - k))
+            qr.nonzeroPivots = k;
+        transpositions[k] = biggest;
+        if (biggest != k) {
+            std::swap_ranges(column(k), column(k) + rows, column(biggest));
+            std::swap(updated[k], updated[biggest]);
+            std::swap(direct[k], direct[biggest]);
+            std::swap(tr.t[k], tr.t[biggest]);
+            std::swap(tr.pending[k], tr.pending[biggest]);
+        }
+
+        // The pivot column, up to date, becomes the reflector (Eigen's makeHouseholderInPlace).
+        double *pivot = column(k);
+        if (tr.pending[k]) {
+            applyPending(pivot, tr.t[k], w.data(), k, rows);
+            tr.pending[k] = 0;
+        }
+        double *tail = pivot + k + 1;
+        const int tailLength = rows - k - 1;
+        const double tailSqNorm = tailLength == 0 ? 0.0 : squaredEuclideanNorm(tail, tailLength);
+        const double c0 = pivot[k];
+        double tau, beta;
+        if (tailSqNorm <= std::numeric_limits<double>::min()) {
+            tau = 0.0;
+            beta = c0;
+            std::fill(tail, tail + tailLength, 0.0);
+        } else {
+            beta = std::sqrt(c0 * c0 + tailSqNorm);
+            if (c0 >= 0.0)
+                beta = -beta;
+            const double denominator = c0 - beta;
+            for (int i = 0; i < tailLength; ++i)
+                tail[i] = tail[i] / denominator;
+            tau = (beta - c0) / beta;
+        }
+        qr.hCoeffs[k] = tau;
+        pivot[k] = beta;
+        if (std::fabs(beta) > qr.maxPivot)
+            qr.maxPivot = std::fabs(beta);
+
+        // The reflector on the trailing columns (Eigen's applyHouseholderOnTheLeft), with the
+        // previous reflector's rank-one part still owed by them done in the same sweep.
+        const int trailing = cols - k - 1;
+        if (rows - k == 1) {
+            for (int j = k + 1; j < cols; ++j) {
+                if (tr.pending[j])
+                    applyPending(column(j), tr.t[j], w.data(), k, rows);
+                tr.pending[j] = 0;
+                column(j)[k] *= 1.0 - tau;
+            }
+        } else if (tau != 0.0) {
+            if (trailing == 1) {
+                // A single column goes through Eigen's inner product, summed as a redux.
+                double *x = column(k + 1);
+                if (tr.pending[k + 1])
+                    applyPending(x, tr.t[k + 1], w.data(), k, rows);
+                dot[k + 1] = reduxDot(tail, x + k + 1, tailLength);
+            } else {
+                for (int pass = 0; pass < 2; ++pass) {
+                    int count = 0;
+                    for (int j = k + 1; j < cols; ++j) {
+                        if (tr.pending[j] != (pass == 0))
+                            continue;
+                        colSweep[count] = column(j);
+                        tSweep[count] = tr.t[j];
+                        ++count;
+                    }
+                    if (pass == 0)
+                        sweepColumns<true>(colSweep.data(), tSweep.data(), w.data(), pivot, k,
+                                           rows, count, sums.data());
+                    else
+                        sweepColumns<false>(colSweep.data(), tSweep.data(), w.data(), pivot, k,
+                                            rows, count, sums.data());
+                    int c = 0;
+                    for (int j = k + 1; j < cols; ++j)
+                        if (tr.pending[j] == (pass == 0))
+                            dot[j] = sums[c++];
+                }
+            }
+            for (int j = k + 1; j < cols; ++j) {
+                double *x = column(j);
+                const double tmp = (0.0 + dot[j]) + x[k];
+                x[k] = x[k] - tau * tmp;
+                tr.t[j] = tmp;
+                tr.pending[j] = 1;
+            }
+        } else {
+            for (int j = k + 1; j < cols; ++j) {
+                if (tr.pending[j])
+                    applyPending(column(j), tr.t[j], w.data(), k, rows);
+                tr.pending[j] = 0;
+            }
+        }
+
+        // Q' rhs as Eigen's solve() forms it: reflector by reflector over the first
+        // nonzeroPivots, each an inner product and a rank-one update.
+        if (rhs) {
+            if (rhsPending) {
+                applyPending(rhs, rhsT, w.data(), k, rows);
+                rhsPending = false;
+            }
+            if (qr.nonzeroPivots == size) {
+                if (rows - k == 1) {
+                    rhs[k] *= 1.0 - tau;
+                } else if (tau != 0.0) {
+                    const double tmp = (0.0 + reduxDot(tail, rhs + k + 1, tailLength)) + rhs[k];
+                    rhs[k] = rhs[k] - tau * tmp;
+                    rhsT = tmp;
+                    rhsPending = true;
+                }
+            }
+        }
+
+        // Every debt to the previous reflector is paid: w becomes this one's tau v.
+        for (int i = k + 1; i < rows; ++i)
+            w[i] = tau * tail[i - k - 1];
+
+        // Norm downdating as LAPACK's xGEQPF, in Eigen's form; a recomputed norm needs the
+        // column brought up to date first.
+        for (int j = k + 1; j < cols; ++j) {
+            if (updated[j] == 0.0)
+                continue;
+            double temp = std::fabs(column(j)[k]) / updated[j];
+            temp = (1.0 + temp) * (1.0 - temp);
+            temp = temp < 0.0 ? 0.0 : temp;
+            const double ratio = updated[j] / direct[j];
+            const double temp2 = temp * (ratio * ratio);
+            if (temp2 <= normDowndateThreshold) {
+                double *x = column(j);
+                if (tr.pending[j]) {
+                    applyPending(x, tr.t[j], w.data(), k + 1, rows);
+                    tr.pending[j] = 0;
+                }
+                direct[j] = std::sqrt(squaredEuclideanNorm(x + k + 1, rows - k - 1));
+                updated[j] = direct[j];
+            } else {
+                updated[j] *= std::sqrt(temp);
+            }
+        }
+    }
+    const int last = size - 1;
+    for (int j = size; j < cols; ++j)
+        if (tr.pending[j])
+            applyPending(column(j), tr.t[j], w.data(), last + 1, rows);
+    if (rhs && rhsPending)
+        applyPending(rhs, rhsT, w.data(), last + 1, rows);
+
+    qr.permutation.resize(cols);
+    for (int j = 0; j < cols; ++j)
+        qr.permutation[j] = j;
+    for (int k = 0; k < size; ++k)
+        std::swap(qr.permutation[k], qr.permutation[transpositions[k]]);
+    return qr;
+}
