@@ -52,12 +52,6 @@ double reduxSum(int n, PacketTerm packet, Term term)
     return res;
 }
 
-double reduxDot(const double *v, const double *x, int n)
-{
-    return reduxSum(
-        n, [&](int i) { return load(v + i) * load(x + i); }, [&](int i) { return v[i] * x[i]; });
-}
-
 // x[i] -= t * w[i] for i in [from, to): the rank-one part of a reflector on one column.
 void applyPending(double *x, double t, const double *w, int from, int to)
 {
@@ -65,65 +59,128 @@ void applyPending(double *x, double t, const double *w, int from, int to)
         x[i] = x[i] - t * w[i];
 }
 
+// Rows k..rows-1 of x take the rank-one part owed (when `pending`); returns the redux sum over
+// rows k+1.. of x * v (v indexed by row as x), or of x * x when v is null, in the same pass.
+double pendingAndReduxDot(double *x, bool pending, double t, const double *w, const double *v,
+                          int k, int rows)
+{
+    if (pending)
+        x[k] = x[k] - t * w[k];
+    double *p = x + k + 1;
+    const double *wp = w + k + 1;
+    const double *vp = v ? v + k + 1 : p;
+    const Pair tp = {t, t};
+    return reduxSum(
+        rows - k - 1,
+        [&](int i) {
+            Pair e = load(p + i);
+            if (pending) {
+                e = e - tp * load(wp + i);
+                store(p + i, e);
+            }
+            return (v ? load(vp + i) : e) * e;
+        },
+        [&](int i) {
+            if (pending)
+                p[i] = p[i] - t * wp[i];
+            return vp[i] * p[i];
+        });
+}
+
+// The new reflector's vector, made while the first sweep reads it: v = tail / denominator in
+// place and wNext = tau v.
+struct Reflector
+{
+    double *v;
+    double denominator;
+    double tau;
+    double *wNext;
+};
+
 // For Width columns at once: when Pending, rows k..rows-1 first take the previous reflector
 // (x -= t w); then dot[c] = sum over rows k+1.. of x * v, summed as Eigen's row-major matrix-
 // vector kernel sums one row: two lanes over pairs, the lanes added, the odd last term after.
-// Several columns a sweep keep the adds' latency hidden and read v and w once for all.
-template <int Width, bool Pending>
-void sweep(double *const *col, const double *t, const double *w, const double *v, int k, int rows,
-           double *dot)
+// Several columns a sweep keep the adds' latency hidden and read v and w once for all; the
+// divisions that make v (MakeReflector) overlap the sweep's loads and stores.
+template <int Width, bool Pending, bool MakeReflector>
+void sweep(double *const *col, const double *t, const double *w, const Reflector &r, int k,
+           int rows, double *dot)
 {
     const int start = k + 1;
     const int len = rows - start;
+    double *p[Width];
     Pair tp[Width], acc[Width];
     for (int c = 0; c < Width; ++c) {
         if (Pending)
             col[c][k] = col[c][k] - t[c] * w[k];
+        p[c] = col[c] + start;
         tp[c] = Pair{t[c], t[c]};
         acc[c] = Pair{0.0, 0.0};
     }
+    double *vp = r.v + start;
+    double *wn = r.wNext + start;
+    const double *wp = w + start;
+    const Pair dd = {r.denominator, r.denominator}, tau = {r.tau, r.tau};
     int q = 0;
     for (; q + 2 <= len; q += 2) {
-        const int i = start + q;
-        const Pair vv = load(v + i);
+        Pair vv = load(vp + q);
+        if (MakeReflector) {
+            vv = vv / dd;
+            store(vp + q, vv);
+            store(wn + q, tau * vv);
+        }
         Pair wv = {0.0, 0.0};
         if (Pending)
-            wv = load(w + i);
+            wv = load(wp + q);
         for (int c = 0; c < Width; ++c) {
-            Pair x = load(col[c] + i);
+            Pair x = load(p[c] + q);
             if (Pending) {
                 x = x - tp[c] * wv;
-                store(col[c] + i, x);
+                store(p[c] + q, x);
             }
             acc[c] = x * vv + acc[c];
         }
     }
+    if (MakeReflector && q < len) {
+        vp[q] = vp[q] / r.denominator;
+        wn[q] = r.tau * vp[q];
+    }
     for (int c = 0; c < Width; ++c) {
         double s = acc[c][0] + acc[c][1];
         if (q < len) {
-            const int i = start + q;
-            double x = col[c][i];
+            double x = p[c][q];
             if (Pending) {
-                x = x - t[c] * w[i];
-                col[c][i] = x;
+                x = x - t[c] * wp[q];
+                p[c][q] = x;
             }
-            s = s + x * v[i];
+            s = s + x * vp[q];
         }
         dot[c] = s;
     }
 }
 
+template <int Width, bool Pending>
+void sweepOne(double *const *col, const double *t, const double *w, const Reflector &r, int k,
+              int rows, double *dot, bool &makeReflector)
+{
+    if (makeReflector)
+        sweep<Width, Pending, true>(col, t, w, r, k, rows, dot);
+    else
+        sweep<Width, Pending, false>(col, t, w, r, k, rows, dot);
+    makeReflector = false;
+}
+
 template <bool Pending>
-void sweepColumns(double *const *col, const double *t, const double *w, const double *v, int k,
-                  int rows, int count, double *dot)
+void sweepColumns(double *const *col, const double *t, const double *w, const Reflector &r, int k,
+                  int rows, int count, double *dot, bool &makeReflector)
 {
     int c = 0;
     for (; c + 4 <= count; c += 4)
-        sweep<4, Pending>(col + c, t + c, w, v, k, rows, dot + c);
+        sweepOne<4, Pending>(col + c, t + c, w, r, k, rows, dot + c, makeReflector);
     for (; c + 2 <= count; c += 2)
-        sweep<2, Pending>(col + c, t + c, w, v, k, rows, dot + c);
+        sweepOne<2, Pending>(col + c, t + c, w, r, k, rows, dot + c, makeReflector);
     for (; c < count; ++c)
-        sweep<1, Pending>(col + c, t + c, w, v, k, rows, dot + c);
+        sweepOne<1, Pending>(col + c, t + c, w, r, k, rows, dot + c, makeReflector);
 }
 
 // What the decomposition carries from one step to the next for the columns still to factorise.
@@ -169,7 +226,8 @@ PivotedQr decomposePivotedQr(double *a, int rows, int cols, const double *colNor
     qr.maxPivot = 0.0;
 
     Trailing tr{std::vector<double>(cols, 0.0), std::vector<char>(cols, 0)};
-    std::vector<double> w(rows, 0.0), dot(cols, 0.0), tSweep(cols), sums(cols);
+    // w holds tau v of the reflector whose rank-one part columns may still owe, wNext the new one.
+    std::vector<double> w(rows, 0.0), wNext(rows, 0.0), dot(cols, 0.0), tSweep(cols), sums(cols);
     std::vector<double *> colSweep(cols);
     bool rhsPending = false;
     double rhsT = 0.0;
@@ -191,30 +249,27 @@ PivotedQr decomposePivotedQr(double *a, int rows, int cols, const double *colNor
             std::swap(tr.pending[k], tr.pending[biggest]);
         }
 
-        // The pivot column, up to date, becomes the reflector (Eigen's makeHouseholderInPlace).
+        // The pivot column, brought up to date, becomes the reflector (Eigen's
+        // makeHouseholderInPlace); its tail is divided below, in the first sweep if there is one.
         double *pivot = column(k);
-        if (tr.pending[k]) {
-            applyPending(pivot, tr.t[k], w.data(), k, rows);
-            tr.pending[k] = 0;
-        }
         double *tail = pivot + k + 1;
         const int tailLength = rows - k - 1;
-        const double tailSqNorm = tailLength == 0 ? 0.0 : squaredEuclideanNorm(tail, tailLength);
+        const double tailSqNorm
+            = pendingAndReduxDot(pivot, tr.pending[k], tr.t[k], w.data(), nullptr, k, rows);
+        tr.pending[k] = 0;
         const double c0 = pivot[k];
-        double tau, beta;
+        double tau = 0.0, beta = c0, denominator = 1.0;
         if (tailSqNorm <= std::numeric_limits<double>::min()) {
-            tau = 0.0;
-            beta = c0;
             std::fill(tail, tail + tailLength, 0.0);
         } else {
             beta = std::sqrt(c0 * c0 + tailSqNorm);
             if (c0 >= 0.0)
                 beta = -beta;
-            const double denominator = c0 - beta;
-            for (int i = 0; i < tailLength; ++i)
-                tail[i] = tail[i] / denominator;
+            denominator = c0 - beta;
             tau = (beta - c0) / beta;
         }
+        bool makeReflector = tau != 0.0;
+        const Reflector reflector{pivot, denominator, tau, wNext.data()};
         qr.hCoeffs[k] = tau;
         pivot[k] = beta;
         if (std::fabs(beta) > qr.maxPivot)
@@ -231,13 +286,7 @@ PivotedQr decomposePivotedQr(double *a, int rows, int cols, const double *colNor
                 column(j)[k] *= 1.0 - tau;
             }
         } else if (tau != 0.0) {
-            if (trailing == 1) {
-                // A single column goes through Eigen's inner product, summed as a redux.
-                double *x = column(k + 1);
-                if (tr.pending[k + 1])
-                    applyPending(x, tr.t[k + 1], w.data(), k, rows);
-                dot[k + 1] = reduxDot(tail, x + k + 1, tailLength);
-            } else {
+            if (trailing >= 2) {
                 for (int pass = 0; pass < 2; ++pass) {
                     int count = 0;
                     for (int j = k + 1; j < cols; ++j) {
@@ -248,23 +297,16 @@ PivotedQr decomposePivotedQr(double *a, int rows, int cols, const double *colNor
                         ++count;
                     }
                     if (pass == 0)
-                        sweepColumns<true>(colSweep.data(), tSweep.data(), w.data(), pivot, k,
-                                           rows, count, sums.data());
+                        sweepColumns<true>(colSweep.data(), tSweep.data(), w.data(), reflector,
+                                           k, rows, count, sums.data(), makeReflector);
                     else
-                        sweepColumns<false>(colSweep.data(), tSweep.data(), w.data(), pivot, k,
-                                            rows, count, sums.data());
+                        sweepColumns<false>(colSweep.data(), tSweep.data(), w.data(), reflector,
+                                            k, rows, count, sums.data(), makeReflector);
                     int c = 0;
                     for (int j = k + 1; j < cols; ++j)
                         if (tr.pending[j] == (pass == 0))
                             dot[j] = sums[c++];
                 }
-            }
-            for (int j = k + 1; j < cols; ++j) {
-                double *x = column(j);
-                const double tmp = (0.0 + dot[j]) + x[k];
-                x[k] = x[k] - tau * tmp;
-                tr.t[j] = tmp;
-                tr.pending[j] = 1;
             }
         } else {
             for (int j = k + 1; j < cols; ++j) {
@@ -273,29 +315,45 @@ PivotedQr decomposePivotedQr(double *a, int rows, int cols, const double *colNor
                 tr.pending[j] = 0;
             }
         }
+        if (makeReflector) {
+            for (int i = 0; i < tailLength; ++i) {
+                tail[i] = tail[i] / denominator;
+                wNext[k + 1 + i] = tau * tail[i];
+            }
+        }
+        if (rows - k > 1 && tau != 0.0) {
+            if (trailing == 1) {
+                // A single column goes through Eigen's inner product, summed as a redux.
+                dot[k + 1] = pendingAndReduxDot(column(k + 1), tr.pending[k + 1], tr.t[k + 1],
+                                                w.data(), pivot, k, rows);
+            }
+            for (int j = k + 1; j < cols; ++j) {
+                double *x = column(j);
+                const double tmp = (0.0 + dot[j]) + x[k];
+                x[k] = x[k] - tau * tmp;
+                tr.t[j] = tmp;
+                tr.pending[j] = 1;
+            }
+        }
 
         // Q' rhs as Eigen's solve() forms it: reflector by reflector over the first
         // nonzeroPivots, each an inner product and a rank-one update.
         if (rhs) {
-            if (rhsPending) {
+            const bool apply = qr.nonzeroPivots == size && rows - k > 1 && tau != 0.0;
+            if (apply) {
+                const double tmp
+                    = (0.0 + pendingAndReduxDot(rhs, rhsPending, rhsT, w.data(), pivot, k, rows))
+                      + rhs[k];
+                rhs[k] = rhs[k] - tau * tmp;
+                rhsT = tmp;
+            } else if (rhsPending) {
                 applyPending(rhs, rhsT, w.data(), k, rows);
-                rhsPending = false;
             }
-            if (qr.nonzeroPivots == size) {
-                if (rows - k == 1) {
-                    rhs[k] *= 1.0 - tau;
-                } else if (tau != 0.0) {
-                    const double tmp = (0.0 + reduxDot(tail, rhs + k + 1, tailLength)) + rhs[k];
-                    rhs[k] = rhs[k] - tau * tmp;
-                    rhsT = tmp;
-                    rhsPending = true;
-                }
-            }
+            rhsPending = apply;
+            if (qr.nonzeroPivots == size && rows - k == 1)
+                rhs[k] *= 1.0 - tau;
         }
-
-        // Every debt to the previous reflector is paid: w becomes this one's tau v.
-        for (int i = k + 1; i < rows; ++i)
-            w[i] = tau * tail[i - k - 1];
+        std::swap(w, wNext);
 
         // Norm downdating as LAPACK's xGEQPF, in Eigen's form; a recomputed norm needs the
         // column brought up to date first.
