@@ -59,32 +59,45 @@ void applyPending(double *x, double t, const double *w, int from, int to)
         x[i] = x[i] - t * w[i];
 }
 
+// p[0..n) takes the rank-one part owed (x -= t w, when Pending) and the redux sum of x * v, or
+// of x * x when Square, is formed in the same pass.
+template <bool Pending, bool Square>
+double updateAndSum(double *p, double t, const double *w, const double *v, int n)
+{
+    const Pair tp = {t, t};
+    return reduxSum(
+        n,
+        [=](int i) {
+            Pair e = load(p + i);
+            if (Pending) {
+                e = e - tp * load(w + i);
+                store(p + i, e);
+            }
+            return (Square ? e : load(v + i)) * e;
+        },
+        [=](int i) {
+            double e = p[i];
+            if (Pending) {
+                e = e - t * w[i];
+                p[i] = e;
+            }
+            return (Square ? e : v[i]) * e;
+        });
+}
+
 // Rows k..rows-1 of x take the rank-one part owed (when `pending`); returns the redux sum over
-// rows k+1.. of x * v (v indexed by row as x), or of x * x when v is null, in the same pass.
+// rows k+1.. of x * v (v indexed by row as x), or of x * x when v is null.
 double pendingAndReduxDot(double *x, bool pending, double t, const double *w, const double *v,
                           int k, int rows)
 {
     if (pending)
         x[k] = x[k] - t * w[k];
-    double *p = x + k + 1;
-    const double *wp = w + k + 1;
-    const double *vp = v ? v + k + 1 : p;
-    const Pair tp = {t, t};
-    return reduxSum(
-        rows - k - 1,
-        [&](int i) {
-            Pair e = load(p + i);
-            if (pending) {
-                e = e - tp * load(wp + i);
-                store(p + i, e);
-            }
-            return (v ? load(vp + i) : e) * e;
-        },
-        [&](int i) {
-            if (pending)
-                p[i] = p[i] - t * wp[i];
-            return vp[i] * p[i];
-        });
+    const int from = k + 1, n = rows - from;
+    if (v)
+        return pending ? updateAndSum<true, false>(x + from, t, w + from, v + from, n)
+                       : updateAndSum<false, false>(x + from, t, w + from, v + from, n);
+    return pending ? updateAndSum<true, true>(x + from, t, w + from, nullptr, n)
+                   : updateAndSum<false, true>(x + from, t, w + from, nullptr, n);
 }
 
 // The new reflector's vector, made while the first sweep reads it: v = tail / denominator in
@@ -229,6 +242,7 @@ PivotedQr decomposePivotedQr(double *a, int rows, int cols, const double *colNor
     // w holds tau v of the reflector whose rank-one part columns may still owe, wNext the new one.
     std::vector<double> w(rows, 0.0), wNext(rows, 0.0), dot(cols, 0.0), tSweep(cols), sums(cols);
     std::vector<double *> colSweep(cols);
+    std::vector<int> order(cols);
     bool rhsPending = false;
     double rhsT = 0.0;
 
@@ -270,6 +284,7 @@ PivotedQr decomposePivotedQr(double *a, int rows, int cols, const double *colNor
         }
         bool makeReflector = tau != 0.0;
         const Reflector reflector{pivot, denominator, tau, wNext.data()};
+
         qr.hCoeffs[k] = tau;
         pivot[k] = beta;
         if (std::fabs(beta) > qr.maxPivot)
@@ -287,13 +302,17 @@ PivotedQr decomposePivotedQr(double *a, int rows, int cols, const double *colNor
             }
         } else if (tau != 0.0) {
             if (trailing >= 2) {
+                // Every other step backwards, so that a sweep starts on the columns the last one
+                // left in cache.
                 for (int pass = 0; pass < 2; ++pass) {
                     int count = 0;
-                    for (int j = k + 1; j < cols; ++j) {
+                    for (int m = 0; m < trailing; ++m) {
+                        const int j = k % 2 == 0 ? k + 1 + m : cols - 1 - m;
                         if (tr.pending[j] != (pass == 0))
                             continue;
                         colSweep[count] = column(j);
                         tSweep[count] = tr.t[j];
+                        order[count] = j;
                         ++count;
                     }
                     if (pass == 0)
@@ -302,10 +321,8 @@ PivotedQr decomposePivotedQr(double *a, int rows, int cols, const double *colNor
                     else
                         sweepColumns<false>(colSweep.data(), tSweep.data(), w.data(), reflector,
                                             k, rows, count, sums.data(), makeReflector);
-                    int c = 0;
-                    for (int j = k + 1; j < cols; ++j)
-                        if (tr.pending[j] == (pass == 0))
-                            dot[j] = sums[c++];
+                    for (int c = 0; c < count; ++c)
+                        dot[order[c]] = sums[c];
                 }
             }
         } else {
