@@ -53,7 +53,7 @@ double twoSidedT(double t, double df)
 // sums stay in cache while the columns stream past.
 Eigen::VectorXd fittedValues(const DataMatrix &matrix, int n, const Eigen::VectorXd &coef)
 {
-    constexpr int BlockRows = 512;
+    constexpr int BlockRows = 2048;
     const int c = static_cast<int>(coef.size());
     Eigen::VectorXd fitted(n);
     double *f = fitted.data();
@@ -95,21 +95,26 @@ int fit(const double *data, const double *options, double *results)
     if (!y.allFinite())
         return BadInput;
     // Equilibrated columns, so that the rank decision does not depend on their units; each is
-    // scaled while the data column is still in cache, and its norm taken for the pivoting. A
+    // divided, and its norm taken for the pivoting, while the next column's norm is formed. A
     // bad value anywhere outranks a zero column.
     Eigen::VectorXd norms(c), scaledNorms(c);
     Eigen::MatrixXd x(n, c);
     bool zeroColumn = false;
+    double nextSquaredNorm = squaredEuclideanNorm(columns.col(0).data(), n);
     for (int j = 0; j < c; ++j) {
-        norms(j) = columns.col(j).norm();
+        norms(j) = std::sqrt(nextSquaredNorm);
         if (!std::isfinite(norms(j)) && !columns.col(j).allFinite())
             return BadInput;
         if (!(norms(j) > 0.0))
             zeroColumn = true;
-        if (zeroColumn)
+        const double *next = j + 1 < c ? columns.col(j + 1).data() : nullptr;
+        if (zeroColumn) {
+            if (next)
+                nextSquaredNorm = squaredEuclideanNorm(next, n);
             continue;
-        x.col(j) = columns.col(j) / norms(j);
-        scaledNorms(j) = std::sqrt(squaredEuclideanNorm(x.col(j).data(), n));
+        }
+        scaledNorms(j) = std::sqrt(divideAndMeasure(columns.col(j).data(), norms(j),
+                                                    x.col(j).data(), n, next, &nextSquaredNorm));
     }
     if (zeroColumn)
         return Collinear;

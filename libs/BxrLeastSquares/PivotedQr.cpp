@@ -409,3 +409,56 @@ PivotedQr decomposePivotedQr(double *a, int rows, int cols, const double *colNor
         std::swap(qr.permutation[k], qr.permutation[transpositions[k]]);
     return qr;
 }
+
+template <bool Next>
+double divideAndMeasure(const double *a, double divisor, double *out, int n, const double *next,
+                        double *nextSquaredNorm)
+{
+    // The redux order of squaredEuclideanNorm, for both sums at once; accumulators that start
+    // at zero add nothing, as the terms are squares.
+    const Pair d = {divisor, divisor};
+    Pair x0 = {0.0, 0.0}, x1 = x0, b0 = x0, b1 = x0;
+    const int size2 = n / 4 * 4;
+    const int size1 = n / 2 * 2;
+    for (int i = 0; i < size2; i += 4) {
+        const Pair q0 = load(a + i) / d, q1 = load(a + i + 2) / d;
+        store(out + i, q0);
+        store(out + i + 2, q1);
+        x0 = x0 + q0 * q0;
+        x1 = x1 + q1 * q1;
+        if (Next) {
+            const Pair e0 = load(next + i), e1 = load(next + i + 2);
+            b0 = b0 + e0 * e0;
+            b1 = b1 + e1 * e1;
+        }
+    }
+    x0 = x0 + x1;
+    b0 = b0 + b1;
+    if (size1 > size2) {
+        const Pair q = load(a + size2) / d;
+        store(out + size2, q);
+        x0 = x0 + q * q;
+        if (Next) {
+            const Pair e = load(next + size2);
+            b0 = b0 + e * e;
+        }
+    }
+    double xs = x0[0] + x0[1], bs = b0[0] + b0[1];
+    for (int i = size1; i < n; ++i) {
+        out[i] = a[i] / divisor;
+        xs = xs + out[i] * out[i];
+        if (Next)
+            bs = bs + next[i] * next[i];
+    }
+    if (Next)
+        *nextSquaredNorm = bs;
+    return xs;
+}
+
+double divideAndMeasure(const double *a, double divisor, double *out, int n, const double *next,
+                        double *nextSquaredNorm)
+{
+    return next ? divideAndMeasure<true>(a, divisor, out, n, next, nextSquaredNorm)
+                : divideAndMeasure<false>(a, divisor, out, n, next, nextSquaredNorm);
+}
+

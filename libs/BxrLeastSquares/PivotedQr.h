@@ -41,3 +41,9 @@ PivotedQr decomposePivotedQr(double *a, int rows, int cols, const double *colNor
 // The sum of the squares of v[0..n) in the order Eigen's squaredNorm() adds them in an SSE2
 // build (0 for n = 0).
 double squaredEuclideanNorm(const double *v, int n);
+
+// out[i] = a[i] / divisor for i in [0, n); returns squaredEuclideanNorm(out, n). When `next` is
+// not null, *nextSquaredNorm receives squaredEuclideanNorm(next, n), formed in the same pass so
+// that reading the next column overlaps the divisions.
+double divideAndMeasure(const double *a, double divisor, double *out, int n, const double *next,
+                        double *nextSquaredNorm);
