@@ -196,220 +196,6 @@ void sweepColumns(double *const *col, const double *t, const double *w, const Re
         sweepOne<1, Pending>(col + c, t + c, w, r, k, rows, dot + c, makeReflector);
 }
 
-// What the decomposition carries from one step to the next for the columns still to factorise.
-struct Trailing
-{
-    std::vector<double> t;     // the last reflector's coefficient for the column
-    std::vector<char> pending; // rows below that reflector's row still to take it
-};
-
-} // namespace
-
-double squaredEuclideanNorm(const double *v, int n)
-{
-    return reduxSum(
-        n, [&](int i) { return load(v + i) * load(v + i); }, [&](int i) { return v[i] * v[i]; });
-}
-
-int PivotedQr::rank(const double *factors, double threshold) const
-{
-    const double premultiplied = std::fabs(maxPivot) * threshold;
-    int result = 0;
-    for (int i = 0; i < nonzeroPivots; ++i)
-        result += std::fabs(factors[static_cast<std::size_t>(i) * rows + i]) > premultiplied;
-    return result;
-}
-
-PivotedQr decomposePivotedQr(double *a, int rows, int cols, const double *colNorms, double *rhs)
-{
-    const double eps = std::numeric_limits<double>::epsilon();
-    const int size = std::min(rows, cols);
-    PivotedQr qr;
-    qr.rows = rows;
-    qr.cols = cols;
-    qr.hCoeffs.assign(size, 0.0);
-    std::vector<int> transpositions(size);
-    std::vector<double> updated(colNorms, colNorms + cols), direct = updated;
-    const auto column = [&](int j) { return a + static_cast<std::size_t>(j) * rows; };
-
-    const double maxNorm = *std::max_element(updated.begin(), updated.end());
-    const double thresholdHelper = (maxNorm * eps) * (maxNorm * eps) / rows;
-    const double normDowndateThreshold = std::sqrt(eps);
-    qr.nonzeroPivots = size;
-    qr.maxPivot = 0.0;
-
-    Trailing tr{std::vector<double>(cols, 0.0), std::vector<char>(cols, 0)};
-    // w holds tau v of the reflector whose rank-one part columns may still owe, wNext the new one.
-    std::vector<double> w(rows, 0.0), wNext(rows, 0.0), dot(cols, 0.0), tSweep(cols), sums(cols);
-    std::vector<double *> colSweep(cols);
-    std::vector<int> order(cols);
-    bool rhsPending = false;
-    double rhsT = 0.0;
-
-    for (int k = 0; k < size; ++k) {
-        int biggest = k;
-        for (int j = k + 1; j < cols; ++j)
-            if (updated[j] > updated[biggest])
-                biggest = j;
-        const double biggestSqNorm = updated[biggest] * updated[biggest];
-        if (qr.nonzeroPivots == size && biggestSqNorm < thresholdHelper * (rows - k))
-            qr.nonzeroPivots = k;
-        transpositions[k] = biggest;
-        if (biggest != k) {
-            std::swap_ranges(column(k), column(k) + rows, column(biggest));
-            std::swap(updated[k], updated[biggest]);
-            std::swap(direct[k], direct[biggest]);
-            std::swap(tr.t[k], tr.t[biggest]);
-            std::swap(tr.pending[k], tr.pending[biggest]);
-        }
-
-        // The pivot column, brought up to date, becomes the reflector (Eigen's
-        // makeHouseholderInPlace); its tail is divided below, in the first sweep if there is one.
-        double *pivot = column(k);
-        double *tail = pivot + k + 1;
-        const int tailLength = rows - k - 1;
-        const double tailSqNorm
-            = pendingAndReduxDot(pivot, tr.pending[k], tr.t[k], w.data(), nullptr, k, rows);
-        tr.pending[k] = 0;
-        const double c0 = pivot[k];
-        double tau = 0.0, beta = c0, denominator = 1.0;
-        if (tailSqNorm <= std::numeric_limits<double>::min()) {
-            std::fill(tail, tail + tailLength, 0.0);
-        } else {
-            beta = std::sqrt(c0 * c0 + tailSqNorm);
-            if (c0 >= 0.0)
-                beta = -beta;
-            denominator = c0 - beta;
-            tau = (beta - c0) / beta;
-        }
-        bool makeReflector = tau != 0.0;
-        const Reflector reflector{pivot, denominator, tau, wNext.data()};
-
-        qr.hCoeffs[k] = tau;
-        pivot[k] = beta;
-        if (std::fabs(beta) > qr.maxPivot)
-            qr.maxPivot = std::fabs(beta);
-
-        // The reflector on the trailing columns (Eigen's applyHouseholderOnTheLeft), with the
-        // previous reflector's rank-one part still owed by them done in the same sweep.
-        const int trailing = cols - k - 1;
-        if (rows - k == 1) {
-            for (int j = k + 1; j < cols; ++j) {
-                if (tr.pending[j])
-                    applyPending(column(j), tr.t[j], w.data(), k, rows);
-                tr.pending[j] = 0;
-                column(j)[k] *= 1.0 - tau;
-            }
-        } else if (tau != 0.0) {
-            if (trailing >= 2) {
-                // Every other step backwards, so that a sweep starts on the columns the last one
-                // left in cache.
-                for (int pass = 0; pass < 2; ++pass) {
-                    int count = 0;
-                    for (int m = 0; m < trailing; ++m) {
-                        const int j = k % 2 == 0 ? k + 1 + m : cols - 1 - m;
-                        if (tr.pending[j] != (pass == 0))
-                            continue;
-                        colSweep[count] = column(j);
-                        tSweep[count] = tr.t[j];
-                        order[count] = j;
-                        ++count;
-                    }
-                    if (pass == 0)
-                        sweepColumns<true>(colSweep.data(), tSweep.data(), w.data(), reflector,
-                                           k, rows, count, sums.data(), makeReflector);
-                    else
-                        sweepColumns<false>(colSweep.data(), tSweep.data(), w.data(), reflector,
-                                            k, rows, count, sums.data(), makeReflector);
-                    for (int c = 0; c < count; ++c)
-                        dot[order[c]] = sums[c];
-                }
-            }
-        } else {
-            for (int j = k + 1; j < cols; ++j) {
-                if (tr.pending[j])
-                    applyPending(column(j), tr.t[j], w.data(), k, rows);
-                tr.pending[j] = 0;
-            }
-        }
-        if (makeReflector) {
-            for (int i = 0; i < tailLength; ++i) {
-                tail[i] = tail[i] / denominator;
-                wNext[k + 1 + i] = tau * tail[i];
-            }
-        }
-        if (rows - k > 1 && tau != 0.0) {
-            if (trailing == 1) {
-                // A single column goes through Eigen's inner product, summed as a redux.
-                dot[k + 1] = pendingAndReduxDot(column(k + 1), tr.pending[k + 1], tr.t[k + 1],
-                                                w.data(), pivot, k, rows);
-            }
-            for (int j = k + 1; j < cols; ++j) {
-                double *x = column(j);
-                const double tmp = (0.0 + dot[j]) + x[k];
-                x[k] = x[k] - tau * tmp;
-                tr.t[j] = tmp;
-                tr.pending[j] = 1;
-            }
-        }
-
-        // Q' rhs as Eigen's solve() forms it: reflector by reflector over the first
-        // nonzeroPivots, each an inner product and a rank-one update.
-        if (rhs) {
-            const bool apply = qr.nonzeroPivots == size && rows - k > 1 && tau != 0.0;
-            if (apply) {
-                const double tmp
-                    = (0.0 + pendingAndReduxDot(rhs, rhsPending, rhsT, w.data(), pivot, k, rows))
-                      + rhs[k];
-                rhs[k] = rhs[k] - tau * tmp;
-                rhsT = tmp;
-            } else if (rhsPending) {
-                applyPending(rhs, rhsT, w.data(), k, rows);
-            }
-            rhsPending = apply;
-            if (qr.nonzeroPivots == size && rows - k == 1)
-                rhs[k] *= 1.0 - tau;
-        }
-        std::swap(w, wNext);
-
-        // Norm downdating as LAPACK's xGEQPF, in Eigen's form; a recomputed norm needs the
-        // column brought up to date first.
-        for (int j = k + 1; j < cols; ++j) {
-            if (updated[j] == 0.0)
-                continue;
-            double temp = std::fabs(column(j)[k]) / updated[j];
-            temp = (1.0 + temp) * (1.0 - temp);
-            temp = temp < 0.0 ? 0.0 : temp;
-            const double ratio = updated[j] / direct[j];
-            const double temp2 = temp * (ratio * ratio);
-            if (temp2 <= normDowndateThreshold) {
-                double *x = column(j);
-                if (tr.pending[j]) {
-                    applyPending(x, tr.t[j], w.data(), k + 1, rows);
-                    tr.pending[j] = 0;
-                }
-                direct[j] = std::sqrt(squaredEuclideanNorm(x + k + 1, rows - k - 1));
-                updated[j] = direct[j];
-            } else {
-                updated[j] *= std::sqrt(temp);
-            }
-        }
-    }
-    const int last = size - 1;
-    for (int j = size; j < cols; ++j)
-        if (tr.pending[j])
-            applyPending(column(j), tr.t[j], w.data(), last + 1, rows);
-    if (rhs && rhsPending)
-        applyPending(rhs, rhsT, w.data(), last + 1, rows);
-
-    qr.permutation.resize(cols);
-    for (int j = 0; j < cols; ++j)
-        qr.permutation[j] = j;
-    for (int k = 0; k < size; ++k)
-        std::swap(qr.permutation[k], qr.permutation[transpositions[k]]);
-    return qr;
-}
-
 template <bool Next>
 double divideAndMeasure(const double *a, double divisor, double *out, int n, const double *next,
                         double *nextSquaredNorm)
@@ -453,6 +239,277 @@ double divideAndMeasure(const double *a, double divisor, double *out, int n, con
     if (Next)
         *nextSquaredNorm = bs;
     return xs;
+}
+
+// One decomposition in progress. A step's reflector reaches the trailing columns and the
+// right-hand side in two parts: their inner products and the rows at the step (at once), and the
+// rank-one update of the rows below (owed, and paid in the next step's sweep).
+class Decomposition
+{
+public:
+    Decomposition(double *a, int rows, int cols, const double *colNorms, double *rhs)
+        : m_a(a)
+        , m_rows(rows)
+        , m_cols(cols)
+        , m_size(std::min(rows, cols))
+        , m_rhs(rhs)
+        , m_updated(colNorms, colNorms + cols)
+        , m_direct(m_updated)
+        , m_t(cols, 0.0)
+        , m_owes(cols, 0)
+        , m_w(rows, 0.0)
+        , m_wNext(rows, 0.0)
+        , m_dot(cols, 0.0)
+        , m_sweepT(cols)
+        , m_sums(cols)
+        , m_sweepColumns(cols)
+        , m_order(cols)
+        , m_transpositions(m_size)
+    {
+        const double eps = std::numeric_limits<double>::epsilon();
+        const double maxNorm = *std::max_element(m_updated.begin(), m_updated.end());
+        m_thresholdHelper = (maxNorm * eps) * (maxNorm * eps) / rows;
+        m_normDowndateThreshold = std::sqrt(eps);
+        m_qr.rows = rows;
+        m_qr.cols = cols;
+        m_qr.hCoeffs.assign(m_size, 0.0);
+        m_qr.nonzeroPivots = m_size;
+        m_qr.maxPivot = 0.0;
+    }
+
+    PivotedQr run()
+    {
+        for (int k = 0; k < m_size; ++k) {
+            choosePivot(k);
+            Reflector reflector = prepareReflector(k);
+            applyToTrailing(k, reflector);
+            applyToRhs(k, reflector);
+            std::swap(m_w, m_wNext);
+            downdateNorms(k);
+        }
+        for (int j = m_size; j < m_cols; ++j)
+            if (m_owes[j])
+                applyPending(column(j), m_t[j], m_w.data(), m_size, m_rows);
+        if (m_rhs && m_rhsOwes)
+            applyPending(m_rhs, m_rhsT, m_w.data(), m_size, m_rows);
+
+        m_qr.permutation.resize(m_cols);
+        for (int j = 0; j < m_cols; ++j)
+            m_qr.permutation[j] = j;
+        for (int k = 0; k < m_size; ++k)
+            std::swap(m_qr.permutation[k], m_qr.permutation[m_transpositions[k]]);
+        return std::move(m_qr);
+    }
+
+private:
+    double *column(int j) const { return m_a + static_cast<std::size_t>(j) * m_rows; }
+
+    // The column of the largest remaining norm, the first of equals, moves to k.
+    void choosePivot(int k)
+    {
+        int biggest = k;
+        for (int j = k + 1; j < m_cols; ++j)
+            if (m_updated[j] > m_updated[biggest])
+                biggest = j;
+        const double biggestSqNorm = m_updated[biggest] * m_updated[biggest];
+        if (m_qr.nonzeroPivots == m_size && biggestSqNorm < m_thresholdHelper * (m_rows - k))
+            m_qr.nonzeroPivots = k;
+        m_transpositions[k] = biggest;
+        if (biggest != k) {
+            std::swap_ranges(column(k), column(k) + m_rows, column(biggest));
+            std::swap(m_updated[k], m_updated[biggest]);
+            std::swap(m_direct[k], m_direct[biggest]);
+            std::swap(m_t[k], m_t[biggest]);
+            std::swap(m_owes[k], m_owes[biggest]);
+        }
+    }
+
+    // The pivot column, brought up to date, gives beta and tau (Eigen's makeHouseholderInPlace);
+    // its tail is divided later, in the first sweep when there is one.
+    Reflector prepareReflector(int k)
+    {
+        double *pivot = column(k);
+        double *tail = pivot + k + 1;
+        const int tailLength = m_rows - k - 1;
+        const double tailSqNorm
+            = pendingAndReduxDot(pivot, m_owes[k], m_t[k], m_w.data(), nullptr, k, m_rows);
+        m_owes[k] = 0;
+        const double c0 = pivot[k];
+        double tau = 0.0, beta = c0, denominator = 1.0;
+        if (tailSqNorm <= std::numeric_limits<double>::min()) {
+            std::fill(tail, tail + tailLength, 0.0);
+        } else {
+            beta = std::sqrt(c0 * c0 + tailSqNorm);
+            if (c0 >= 0.0)
+                beta = -beta;
+            denominator = c0 - beta;
+            tau = (beta - c0) / beta;
+        }
+        m_qr.hCoeffs[k] = tau;
+        pivot[k] = beta;
+        if (std::fabs(beta) > m_qr.maxPivot)
+            m_qr.maxPivot = std::fabs(beta);
+        return Reflector{pivot, denominator, tau, m_wNext.data()};
+    }
+
+    // Eigen's applyHouseholderOnTheLeft on the trailing columns, whose owed update from the
+    // previous reflector is paid in the same sweep.
+    void applyToTrailing(int k, const Reflector &r)
+    {
+        const int trailing = m_cols - k - 1;
+        bool makeReflector = r.tau != 0.0;
+        if (m_rows - k == 1) {
+            for (int j = k + 1; j < m_cols; ++j) {
+                settle(j, k);
+                column(j)[k] *= 1.0 - r.tau;
+            }
+            return;
+        }
+        if (r.tau == 0.0) {
+            for (int j = k + 1; j < m_cols; ++j)
+                settle(j, k);
+            return;
+        }
+        if (trailing >= 2)
+            sweepTrailing(k, r, makeReflector);
+        if (makeReflector) {
+            double *tail = r.v + k + 1;
+            for (int i = 0; i < m_rows - k - 1; ++i) {
+                tail[i] = tail[i] / r.denominator;
+                m_wNext[k + 1 + i] = r.tau * tail[i];
+            }
+        }
+        if (trailing == 1) {
+            // A single column goes through Eigen's inner product, summed as a redux.
+            m_dot[k + 1] = pendingAndReduxDot(column(k + 1), m_owes[k + 1], m_t[k + 1],
+                                              m_w.data(), r.v, k, m_rows);
+        }
+        for (int j = k + 1; j < m_cols; ++j) {
+            double *x = column(j);
+            const double tmp = (0.0 + m_dot[j]) + x[k];
+            x[k] = x[k] - r.tau * tmp;
+            m_t[j] = tmp;
+            m_owes[j] = 1;
+        }
+    }
+
+    // The columns owing an update first, then the others; every other step backwards, so that
+    // a sweep starts on the columns the last one left in cache.
+    void sweepTrailing(int k, const Reflector &r, bool &makeReflector)
+    {
+        const int trailing = m_cols - k - 1;
+        for (int pass = 0; pass < 2; ++pass) {
+            const bool owing = pass == 0;
+            int count = 0;
+            for (int m = 0; m < trailing; ++m) {
+                const int j = k % 2 == 0 ? k + 1 + m : m_cols - 1 - m;
+                if ((m_owes[j] != 0) != owing)
+                    continue;
+                m_sweepColumns[count] = column(j);
+                m_sweepT[count] = m_t[j];
+                m_order[count] = j;
+                ++count;
+            }
+            if (owing)
+                sweepColumns<true>(m_sweepColumns.data(), m_sweepT.data(), m_w.data(), r, k,
+                                   m_rows, count, m_sums.data(), makeReflector);
+            else
+                sweepColumns<false>(m_sweepColumns.data(), m_sweepT.data(), m_w.data(), r, k,
+                                    m_rows, count, m_sums.data(), makeReflector);
+            for (int c = 0; c < count; ++c)
+                m_dot[m_order[c]] = m_sums[c];
+        }
+    }
+
+    // Q' rhs as Eigen's solve() forms it: reflector by reflector over the first nonzeroPivots,
+    // each an inner product and a rank-one update.
+    void applyToRhs(int k, const Reflector &r)
+    {
+        if (!m_rhs)
+            return;
+        const bool applies = m_qr.nonzeroPivots == m_size;
+        if (applies && m_rows - k > 1 && r.tau != 0.0) {
+            const double dot
+                = pendingAndReduxDot(m_rhs, m_rhsOwes, m_rhsT, m_w.data(), r.v, k, m_rows);
+            const double tmp = (0.0 + dot) + m_rhs[k];
+            m_rhs[k] = m_rhs[k] - r.tau * tmp;
+            m_rhsT = tmp;
+            m_rhsOwes = true;
+            return;
+        }
+        if (m_rhsOwes)
+            applyPending(m_rhs, m_rhsT, m_w.data(), k, m_rows);
+        m_rhsOwes = false;
+        if (applies && m_rows - k == 1)
+            m_rhs[k] *= 1.0 - r.tau;
+    }
+
+    // Norm downdating as LAPACK's xGEQPF, in Eigen's form; a recomputed norm needs the column
+    // brought up to date first.
+    void downdateNorms(int k)
+    {
+        for (int j = k + 1; j < m_cols; ++j) {
+            if (m_updated[j] == 0.0)
+                continue;
+            double temp = std::fabs(column(j)[k]) / m_updated[j];
+            temp = (1.0 + temp) * (1.0 - temp);
+            temp = temp < 0.0 ? 0.0 : temp;
+            const double ratio = m_updated[j] / m_direct[j];
+            const double temp2 = temp * (ratio * ratio);
+            if (temp2 <= m_normDowndateThreshold) {
+                settle(j, k + 1);
+                m_direct[j] = std::sqrt(squaredEuclideanNorm(column(j) + k + 1, m_rows - k - 1));
+                m_updated[j] = m_direct[j];
+            } else {
+                m_updated[j] *= std::sqrt(temp);
+            }
+        }
+    }
+
+    // Column j pays what it owes, on rows from..rows-1, to the reflector now in m_w.
+    void settle(int j, int from)
+    {
+        if (m_owes[j])
+            applyPending(column(j), m_t[j], m_w.data(), from, m_rows);
+        m_owes[j] = 0;
+    }
+
+    double *m_a;
+    int m_rows, m_cols, m_size;
+    double *m_rhs;
+    std::vector<double> m_updated, m_direct; // Eigen's m_colNormsUpdated and m_colNormsDirect
+    std::vector<double> m_t;                 // a column's coefficient of the reflector it owes
+    std::vector<char> m_owes;
+    std::vector<double> m_w, m_wNext; // tau v of the owed reflector and of the new one
+    std::vector<double> m_dot, m_sweepT, m_sums;
+    std::vector<double *> m_sweepColumns;
+    std::vector<int> m_order, m_transpositions;
+    bool m_rhsOwes = false;
+    double m_rhsT = 0.0;
+    double m_thresholdHelper = 0.0, m_normDowndateThreshold = 0.0;
+    PivotedQr m_qr;
+};
+
+} // namespace
+
+double squaredEuclideanNorm(const double *v, int n)
+{
+    return reduxSum(
+        n, [&](int i) { return load(v + i) * load(v + i); }, [&](int i) { return v[i] * v[i]; });
+}
+
+int PivotedQr::rank(const double *factors, double threshold) const
+{
+    const double premultiplied = std::fabs(maxPivot) * threshold;
+    int result = 0;
+    for (int i = 0; i < nonzeroPivots; ++i)
+        result += std::fabs(factors[static_cast<std::size_t>(i) * rows + i]) > premultiplied;
+    return result;
+}
+
+PivotedQr decomposePivotedQr(double *a, int rows, int cols, const double *colNorms, double *rhs)
+{
+    return Decomposition(a, rows, cols, colNorms, rhs).run();
 }
 
 double divideAndMeasure(const double *a, double divisor, double *out, int n, const double *next,

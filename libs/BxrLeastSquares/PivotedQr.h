@@ -9,8 +9,8 @@
 // pivot choice, ties to the first column), so the factors, pivots and rank come out bit for bit
 // as Eigen's. What differs is the order of the passes: each step brings the trailing columns up
 // to date with the previous reflector and forms their products with the new one in a single
-// sweep, and the right-hand side is transformed along the way, so the matrix is read once a
-// step instead of twice and Q' b needs no pass of its own.
+// sweep, so the matrix is read once a step instead of twice, and Q' b is formed step by step
+// while each reflector is still in cache.
 struct PivotedQr
 {
     int rows = 0;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
@@ -123,15 +122,31 @@ TEST(PivotedQr, MatchesEigenColumnPivotingBitForBit)
     }
 }
 
-TEST(PivotedQr, SquaredNormSumsAsEigen)
+TEST(PivotedQr, NormsAndQuotientsSumAsEigen)
 {
+    // Every length up to a few packets and every start parity, so that each of the redux's
+    // tails is taken.
     std::mt19937_64 rng(11);
-    const Eigen::VectorXd v = gaussian(64, 1, rng);
+    const Eigen::VectorXd v = gaussian(64, 1, rng), next = gaussian(64, 1, rng);
     for (int offset = 0; offset < 3; ++offset)
         for (int n = 0; n + offset <= 64; ++n) {
             SCOPED_TRACE(std::to_string(offset) + " " + std::to_string(n));
             const double ours = squaredEuclideanNorm(v.data() + offset, n);
             const double expected = v.segment(offset, n).squaredNorm();
             EXPECT_TRUE(sameBits(&ours, &expected, 1));
+
+            const double divisor = 0.7 + n;
+            std::vector<double> quotient(n + 1, -1.0);
+            double nextSquaredNorm = -1.0;
+            const double quotientSquaredNorm
+                = divideAndMeasure(v.data() + offset, divisor, quotient.data(), n,
+                                   next.data() + offset, &nextSquaredNorm);
+            const Eigen::VectorXd expectedQuotient = v.segment(offset, n) / divisor;
+            const double expectedQuotientNorm = expectedQuotient.squaredNorm();
+            const double expectedNextNorm = next.segment(offset, n).squaredNorm();
+            EXPECT_TRUE(sameBits(quotient.data(), expectedQuotient.data(), n));
+            EXPECT_EQ(quotient[n], -1.0) << "wrote past the end";
+            EXPECT_TRUE(sameBits(&quotientSquaredNorm, &expectedQuotientNorm, 1));
+            EXPECT_TRUE(sameBits(&nextSquaredNorm, &expectedNextNorm, 1));
         }
 }
