@@ -82,7 +82,7 @@ std::string dumpBook(const Workbook &book)
                     if (shown != number(c.number))
                         out += " shown=\"" + shown + "\"";
                 } else if (c.kind == CellKind::Text)
-                    out += "\"" + c.text + "\"";
+                    out += "\"" + c.text.str() + "\"";
                 else
                     out += "empty";
                 out += formatText(book.format(c.format)) + "\n";

@@ -232,7 +232,7 @@ struct Globals
     std::map<unsigned, std::string> formats;
     std::vector<std::string> xfs; // raw 20-byte XF bodies
     std::int32_t palette[56];
-    std::vector<std::string> strings; // the shared strings, converted once
+    std::vector<CompactText> strings; // the shared strings, converted once
     struct SheetEntry
     {
         std::uint32_t offset;

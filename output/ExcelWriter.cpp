@@ -263,8 +263,9 @@ void writeSheet(std::string &out, const Sheet &sheet, const std::vector<unsigned
             if (!firstRow)
                 firstRow = r;
             lastRow = r;
-            firstCol = firstCol ? std::min(firstCol, c.column) : c.column;
-            lastCol = std::max(lastCol, c.column);
+            const int column = c.column;
+            firstCol = firstCol ? std::min(firstCol, column) : column;
+            lastCol = std::max(lastCol, column);
         }
     }
     b.clear();
@@ -288,7 +289,7 @@ void writeSheet(std::string &out, const Sheet &sheet, const std::vector<unsigned
                 putDouble(b, c.number);
                 record(out, NumberRecord, b);
             } else if (c.kind == CellKind::Text) {
-                put32(b, strings.add(c.text));
+                put32(b, strings.add(c.text.str()));
                 record(out, LabelSstRecord, b);
             } else {
                 record(out, BlankRecord, b);

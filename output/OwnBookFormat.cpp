@@ -110,7 +110,7 @@ bool readCellQuickly(Archive &a, Sheet &s, std::size_t formatCount, int &lastRow
     if (c->kind == CellKind::Number)
         c->number = Archive::doubleAt(p + HeadBytes);
     else if (c->kind == CellKind::Text)
-        c->text.assign(reinterpret_cast<const char *>(p + HeadBytes + 1), valueBytes - 1);
+        c->text.assign(std::string_view(reinterpret_cast<const char *>(p + HeadBytes + 1), valueBytes - 1));
     const unsigned char *consumed;
     (void)a.readSpan(HeadBytes + valueBytes, consumed, "cell");
     lastRow = row;
@@ -166,8 +166,12 @@ bool readSheet(Archive &a, Sheet &s, std::size_t formatCount)
         c->format = static_cast<std::uint32_t>(format);
         if (c->kind == CellKind::Number && !a.readDouble(c->number, "cell number"))
             return false;
-        if (c->kind == CellKind::Text && !a.readText(c->text, "cell text"))
-            return false;
+        if (c->kind == CellKind::Text) {
+            std::string text;
+            if (!a.readText(text, "cell text"))
+                return false;
+            c->text = text;
+        }
         lastRow = row;
         lastCol = col;
     }

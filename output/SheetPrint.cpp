@@ -52,7 +52,7 @@ public:
                 if (cell.kind != CellKind::Text || cell.column > usedCols)
                     continue;
                 dc.selectFont(font(m_book.format(cell.format).fontSize));
-                const int textWidth = dc.getTextExtent(cell.text).cx + 2 * pad;
+                const int textWidth = dc.getTextExtent(cell.text.str()).cx + 2 * pad;
                 m_lastCol = std::max(
                     m_lastCol,
                     textSpan(m_book, m_sheet, row.index, cell.column, textWidth, width).last);
@@ -155,7 +155,7 @@ private:
         DrawingContext &dc = m_surface.dc();
         const CellFormat &format = m_book.format(cell.format);
         std::string text = cell.kind == CellKind::Text
-                               ? cell.text
+                               ? cell.text.str()
                                : formatCellNumber(cell.number, format.numberFormat);
         if (text.empty())
             return;

@@ -146,7 +146,7 @@ int Sheet::lastUsedColumn() const
         const std::vector<Cell> &cells = r.cells;
         for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
             if (it->kind != CellKind::Empty || it->format != 0) {
-                last = std::max(last, it->column);
+                last = std::max(last, static_cast<int>(it->column));
                 break;
             }
         }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "output/CompactText.h"
+
 // The content of a workbook as the spreadsheet control keeps it and its files store it: sheets of
 // cells that hold nothing, a number or a text, each with a cell format. Rows and columns count
 // from 1. Texts are code page 932. No view state (selection, active cell) lives here.
@@ -71,14 +73,16 @@ struct CellFormat
 
 enum class CellKind : std::uint8_t { Empty = 0, Number = 1, Text = 2 };
 
+// 32 bytes: a loaded sheet of a million cells is mostly this.
 struct Cell
 {
-    int column = 0;
+    std::uint16_t column = 0; // 1 to Sheet::MaxColumns
     CellKind kind = CellKind::Empty;
     std::uint32_t format = 0; // index into Workbook::formats()
     double number = 0.0;
-    std::string text;
+    CompactText text;
 };
+static_assert(sizeof(Cell) == 32, "a cell is 32 bytes");
 
 class Sheet
 {

@@ -385,7 +385,7 @@ std::string WorkbookControl::displayText(const Sheet &sheet, int row, int col) c
     case CellKind::Number:
         return formatCellNumber(c->number, m_book.format(c->format).numberFormat);
     case CellKind::Text:
-        return c->text;
+        return c->text.str();
     case CellKind::Empty:
         break;
     }

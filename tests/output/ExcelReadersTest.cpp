@@ -50,7 +50,7 @@ void writeExpectation(const WorkbookControl &c, const std::string &path, Keep ke
                                    : cell.kind == CellKind::Text ? "text"
                                                                  : "empty";
                 std::string value
-                    = cell.kind == CellKind::Number ? shortest(cell.number) : utf8(cell.text);
+                    = cell.kind == CellKind::Number ? shortest(cell.number) : utf8(cell.text.str());
                 out << "cell\t" << s + 1 << "\t" << r << "\t" << cell.column << "\t" << kind << "\t"
                     << value << "\t" << f.numberFormat << "\t" << f.fontSize << "\t" << f.top.style
                     << "\t" << utf8(c.SheetCellText(static_cast<int>(s + 1), r, cell.column))

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+// A text of 16 bytes for the cells of a workbook, where most texts are short: up to 15 bytes are
+// kept in place, longer ones in one heap block of exactly their length. A sheet of a million cells
+// then takes half the memory a std::string would, which is what loading a large workbook spends
+// its time on (first touch of fresh pages). Bytes are kept as given (code page 932 in a cell), NULs
+// included; c_str() is always terminated.
+class CompactText
+{
+public:
+    static constexpr std::size_t InlineCapacity = 15;
+    // The largest text kept: the length is stored in 32 bits.
+    static constexpr std::size_t MaxSize = 0xFFFFFFFFu;
+
+    CompactText() noexcept { setEmpty(); }
+    CompactText(std::string_view text) { construct(text); }
+    CompactText(const std::string &text) { construct(text); }
+    CompactText(const char *text) { construct(std::string_view(text)); }
+    CompactText(const CompactText &other)
+    {
+        if (other.onHeap())
+            construct(other.view());
+        else
+            std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+    }
+    CompactText(CompactText &&other) noexcept
+    {
+        std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+        other.setEmpty();
+    }
+    ~CompactText() { release(); }
+
+    CompactText &operator=(const CompactText &other)
+    {
+        if (this == &other)
+            return *this;
+        if (other.onHeap()) {
+            assign(other.view());
+        } else {
+            // A text in place is copied whole, without looking at its length.
+            release();
+            std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+        }
+        return *this;
+    }
+    CompactText &operator=(CompactText &&other) noexcept
+    {
+        if (this != &other) {
+            release();
+            std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+            other.setEmpty();
+        }
+        return *this;
+    }
+    CompactText &operator=(std::string_view text)
+    {
+        assign(text);
+        return *this;
+    }
+    CompactText &operator=(const std::string &text) { return *this = std::string_view(text); }
+    CompactText &operator=(const char *text) { return *this = std::string_view(text); }
+
+    // Replaces the text; throws std::length_error beyond MaxSize (the old text is then kept).
+    void assign(std::string_view text);
+    void clear() noexcept
+    {
+        release();
+        setEmpty();
+    }
+
+    bool empty() const noexcept { return size() == 0; }
+    std::size_t size() const noexcept
+    {
+        if (!onHeap())
+            return InlineCapacity - static_cast<unsigned char>(m_bytes[TagByte]);
+        std::uint32_t n;
+        std::memcpy(&n, m_bytes + SizeOffset, sizeof n);
+        return n;
+    }
+    std::size_t length() const noexcept { return size(); }
+    const char *data() const noexcept { return onHeap() ? heapPointer() : m_bytes; }
+    const char *c_str() const noexcept { return data(); }
+    const char *begin() const noexcept { return data(); }
+    const char *end() const noexcept { return data() + size(); }
+    char operator[](std::size_t i) const noexcept { return data()[i]; }
+
+    std::string_view view() const noexcept { return std::string_view(data(), size()); }
+    std::string str() const { return std::string(data(), size()); }
+    operator std::string_view() const noexcept { return view(); }
+    explicit operator std::string() const { return str(); }
+
+    friend bool operator==(const CompactText &a, const CompactText &b) noexcept
+    {
+        return a.view() == b.view();
+    }
+    friend bool operator==(const CompactText &a, std::string_view b) noexcept
+    {
+        return a.view() == b;
+    }
+    friend bool operator==(std::string_view a, const CompactText &b) noexcept
+    {
+        return a == b.view();
+    }
+    friend bool operator==(const CompactText &a, const std::string &b) noexcept
+    {
+        return a.view() == std::string_view(b);
+    }
+    friend bool operator==(const std::string &a, const CompactText &b) noexcept
+    {
+        return std::string_view(a) == b.view();
+    }
+    friend bool operator==(const CompactText &a, const char *b) noexcept
+    {
+        return a.view() == std::string_view(b);
+    }
+    friend bool operator==(const char *a, const CompactText &b) noexcept
+    {
+        return std::string_view(a) == b.view();
+    }
+    template <class T> friend bool operator!=(const CompactText &a, const T &b) noexcept
+    {
+        return !(a == b);
+    }
+    template <class T, class = std::enable_if_t<!std::is_same_v<T, CompactText>>>
+    friend bool operator!=(const T &a, const CompactText &b) noexcept
+    {
+        return !(b == a);
+    }
+    friend bool operator<(const CompactText &a, const CompactText &b) noexcept
+    {
+        return a.view() < b.view();
+    }
+    friend std::ostream &operator<<(std::ostream &out, const CompactText &text)
+    {
+        return out << text.view();
+    }
+
+private:
+    // Bytes 0-7 hold the heap pointer and 8-11 the length of a heap text; byte 15 tells which:
+    // InlineCapacity minus the length for a text in place (so a full 15-byte text ends in the
+    // NUL it needs), HeapTag for a heap text.
+    static constexpr std::size_t SizeOffset = 8;
+    static constexpr std::size_t TagByte = 15;
+    static constexpr unsigned char HeapTag = 0xFF;
+
+    bool onHeap() const noexcept { return static_cast<unsigned char>(m_bytes[TagByte]) == HeapTag; }
+    char *heapPointer() const noexcept
+    {
+        char *p;
+        std::memcpy(&p, m_bytes, sizeof p);
+        return p;
+    }
+    void setEmpty() noexcept
+    {
+        m_bytes[0] = '\0';
+        m_bytes[TagByte] = static_cast<char>(InlineCapacity);
+    }
+    void release() noexcept
+    {
+        if (onHeap())
+            delete[] heapPointer();
+    }
+    void construct(std::string_view text)
+    {
+        setEmpty();
+        assign(text);
+    }
+
+    alignas(8) char m_bytes[16];
+};
+
+static_assert(sizeof(CompactText) == 16, "a cell text is 16 bytes");
