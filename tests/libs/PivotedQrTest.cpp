@@ -14,7 +14,7 @@ namespace {
 // Bit for bit, so that a signed zero or a last-place difference shows.
 bool sameBits(const double *a, const double *b, std::size_t n)
 {
-    return std::memcmp(a, b, n * sizeof(double)) == 0;
+    return n == 0 || std::memcmp(a, b, n * sizeof(double)) == 0;
 }
 
 Eigen::MatrixXd gaussian(int rows, int cols, std::mt19937_64 &rng)
