@@ -1,35 +1,8 @@
 #include "output/CompactText.h"
 
-#include <functional>
 #include <stdexcept>
 
-namespace {
-
-// Copies n <= 16 bytes with fixed-size moves (two overlapping ones), which the compiler keeps
-// inline: most cell texts are this short, and a call per text costs more than the copy.
-void copyShort(char *to, const char *from, std::size_t n)
-{
-    if (n >= 8) {
-        std::uint64_t a, b;
-        std::memcpy(&a, from, 8);
-        std::memcpy(&b, from + n - 8, 8);
-        std::memcpy(to, &a, 8);
-        std::memcpy(to + n - 8, &b, 8);
-    } else if (n >= 4) {
-        std::uint32_t a, b;
-        std::memcpy(&a, from, 4);
-        std::memcpy(&b, from + n - 4, 4);
-        std::memcpy(to, &a, 4);
-        std::memcpy(to + n - 4, &b, 4);
-    } else {
-        for (std::size_t i = 0; i < n; ++i)
-            to[i] = from[i];
-    }
-}
-
-} // namespace
-
-void CompactText::assign(std::string_view text)
+void CompactText::assignAny(std::string_view text)
 {
     const std::size_t n = text.size();
     if (n > MaxSize)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -68,7 +69,21 @@ public:
     CompactText &operator=(const char *text) { return *this = std::string_view(text); }
 
     // Replaces the text; throws std::length_error beyond MaxSize (the old text is then kept).
-    void assign(std::string_view text);
+    void assign(std::string_view text)
+    {
+        // The common case inline: a short text from elsewhere into a text in place.
+        const std::size_t n = text.size();
+        const std::less<const char *> before;
+        if (n <= InlineCapacity && !onHeap()
+            && (!before(text.data(), m_bytes + sizeof m_bytes)
+                || !before(m_bytes, text.data() + n))) {
+            copyShort(m_bytes, text.data(), n);
+            m_bytes[n] = '\0';
+            m_bytes[TagByte] = static_cast<char>(InlineCapacity - n);
+            return;
+        }
+        assignAny(text);
+    }
     void clear() noexcept
     {
         release();
@@ -167,6 +182,28 @@ private:
         if (onHeap())
             delete[] heapPointer();
     }
+    // Copies n <= 16 bytes with fixed-size moves (two overlapping ones), which the compiler keeps
+    // inline: most cell texts are this short, and a call per text costs more than the copy.
+    static void copyShort(char *to, const char *from, std::size_t n) noexcept
+    {
+        if (n >= 8) {
+            std::uint64_t a, b;
+            std::memcpy(&a, from, 8);
+            std::memcpy(&b, from + n - 8, 8);
+            std::memcpy(to, &a, 8);
+            std::memcpy(to + n - 8, &b, 8);
+        } else if (n >= 4) {
+            std::uint32_t a, b;
+            std::memcpy(&a, from, 4);
+            std::memcpy(&b, from + n - 4, 4);
+            std::memcpy(to, &a, 4);
+            std::memcpy(to + n - 4, &b, 4);
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                to[i] = from[i];
+        }
+    }
+    void assignAny(std::string_view text);
     void construct(std::string_view text)
     {
         setEmpty();

@@ -82,40 +82,58 @@ bool readFormat(Archive &a, CellFormat &f)
     return ok;
 }
 
-// A cell whose fields are all valid and whose value is a number or a short text lying wholly in
-// the bytes left, read in one go; false, with nothing consumed, for any other cell, which the
-// field-by-field reading then reads or refuses.
-bool readCellQuickly(Archive &a, Sheet &s, std::size_t formatCount, int &lastRow, int &lastCol)
+// Reads, in one go, the run of cells from here on whose fields are all valid and whose values
+// are numbers or short texts lying wholly in the bytes left, at most `count` of them; returns how
+// many. The cell after the run, if any, is left for the field-by-field reading, which reads or
+// refuses it. Kept out of line, with its state in locals: inlined into the decoder, the loop ran
+// short of registers.
+[[gnu::noinline]] std::int32_t readCellsQuickly(Archive &a, Sheet &s, std::size_t formatCount,
+                                                std::int32_t count, int &lastRow, int &lastCol)
 {
     constexpr std::size_t HeadBytes = 16;
-    const unsigned char *p;
-    if (!a.peek(HeadBytes + 1, p))
-        return false;
-    const std::int32_t row = Archive::int32At(p), col = Archive::int32At(p + 4);
-    const std::int32_t kind = Archive::int32At(p + 8), format = Archive::int32At(p + 12);
-    if (row < std::max(lastRow, 1) || row > Sheet::MaxRows
-        || col < (row == lastRow ? lastCol + 1 : 1) || col > Sheet::MaxColumns || kind < 0
-        || kind > 2 || format < 0 || static_cast<std::size_t>(format) >= formatCount)
-        return false;
-    std::size_t valueBytes = 0;
-    if (kind == static_cast<int>(CellKind::Number))
-        valueBytes = 8;
-    else if (kind == static_cast<int>(CellKind::Text))
-        valueBytes = p[HeadBytes] < 0xFF ? 1 + std::size_t(p[HeadBytes]) : a.remaining();
-    if (valueBytes > a.remaining() - HeadBytes || !a.peek(HeadBytes + valueBytes, p))
-        return false;
-    Cell *c = s.touch(row, col);
-    c->kind = static_cast<CellKind>(kind);
-    c->format = static_cast<std::uint32_t>(format);
-    if (c->kind == CellKind::Number)
-        c->number = Archive::doubleAt(p + HeadBytes);
-    else if (c->kind == CellKind::Text)
-        c->text.assign(std::string_view(reinterpret_cast<const char *>(p + HeadBytes + 1), valueBytes - 1));
+    const unsigned char *start;
+    if (count <= 0 || !a.peek(a.remaining(), start))
+        return 0;
+    const unsigned char *p = start;
+    const unsigned char *const end = start + a.remaining();
+    int previousRow = lastRow, previousCol = lastCol;
+    std::int32_t done = 0;
+    for (; done < count && static_cast<std::size_t>(end - p) > HeadBytes; ++done) {
+        const std::int32_t row = Archive::int32At(p), col = Archive::int32At(p + 4);
+        const std::int32_t kind = Archive::int32At(p + 8), format = Archive::int32At(p + 12);
+        // Kind and format checked as unsigned: a negative value wraps above the range.
+        if (row < std::max(previousRow, 1) || row > Sheet::MaxRows
+            || col < (row == previousRow ? previousCol + 1 : 1) || col > Sheet::MaxColumns
+            || static_cast<std::uint32_t>(kind) > 2
+            || static_cast<std::uint32_t>(format) >= formatCount)
+            break;
+        std::size_t valueBytes = 0;
+        if (kind == static_cast<int>(CellKind::Number)) {
+            valueBytes = 8;
+        } else if (kind == static_cast<int>(CellKind::Text)) {
+            if (p[HeadBytes] == 0xFF) // a long text: read field by field
+                break;
+            valueBytes = 1 + std::size_t(p[HeadBytes]);
+        }
+        if (valueBytes > static_cast<std::size_t>(end - p) - HeadBytes)
+            break;
+        Cell *c = s.appendCell(row, col);
+        c->kind = static_cast<CellKind>(kind);
+        c->format = static_cast<std::uint32_t>(format);
+        if (kind == static_cast<int>(CellKind::Number))
+            c->number = Archive::doubleAt(p + HeadBytes);
+        else if (kind == static_cast<int>(CellKind::Text))
+            c->text.assign(std::string_view(reinterpret_cast<const char *>(p + HeadBytes + 1),
+                                            valueBytes - 1));
+        p += HeadBytes + valueBytes;
+        previousRow = row;
+        previousCol = col;
+    }
     const unsigned char *consumed;
-    (void)a.readSpan(HeadBytes + valueBytes, consumed, "cell");
-    lastRow = row;
-    lastCol = col;
-    return true;
+    (void)a.readSpan(static_cast<std::size_t>(p - start), consumed, "cell");
+    lastRow = previousRow;
+    lastCol = previousCol;
+    return done;
 }
 
 bool readSheet(Archive &a, Sheet &s, std::size_t formatCount)
@@ -152,8 +170,9 @@ bool readSheet(Archive &a, Sheet &s, std::size_t formatCount)
         return false;
     int lastRow = 0, lastCol = 0;
     for (std::int32_t i = 0; i < count; ++i) {
-        if (readCellQuickly(a, s, formatCount, lastRow, lastCol))
-            continue;
+        i += readCellsQuickly(a, s, formatCount, count - i, lastRow, lastCol);
+        if (i == count)
+            break;
         int row = 0, col = 0, kind = 0, format = 0;
         if (!readRanged(a, row, std::max(lastRow, 1), Sheet::MaxRows, "cell row")
             || !readRanged(a, col, row == lastRow ? lastCol + 1 : 1, Sheet::MaxColumns,

@@ -98,6 +98,21 @@ public:
     // The cell at (row, column), created empty with format 0 when absent. Outside 1..MaxRows and
     // 1..MaxColumns it returns null.
     Cell *touch(int row, int column);
+    // touch() for a reader that writes cells in order: the common case, a cell after the last
+    // one of the last row with room left, is kept inline.
+    Cell *appendCell(int row, int column)
+    {
+        if (!m_rows.empty() && m_rows.back().index == row && column <= MaxColumns) {
+            std::vector<Cell> &cells = m_rows.back().cells;
+            if (!cells.empty() && cells.back().column < column
+                && cells.size() < cells.capacity()) {
+                Cell &c = cells.emplace_back();
+                c.column = static_cast<std::uint16_t>(column);
+                return &c;
+            }
+        }
+        return touch(row, column);
+    }
     void removeCell(int row, int column);
 
     // The cells of a row, sorted by column (empty for a row never written). Only rows that were
