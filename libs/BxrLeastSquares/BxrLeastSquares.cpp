@@ -22,6 +22,7 @@ constexpr int MaxParameters = 25;
 constexpr double RankTolerance = 1e-7;
 constexpr double ExactFitTolerance = 64 * 2.220446049250313e-16;
 constexpr double Pi = 3.14159265358979323846;
+constexpr int ColumnPadding = 8;
 
 enum Status { Ok = 0, Collinear = 1, BadInput = 2, NoResidualDf = 3, ExactFit = 4, Failed = 5 };
 
@@ -98,7 +99,10 @@ int fit(const double *data, const double *options, double *results)
     // divided, and its norm taken for the pivoting, while the next column's norm is formed. A
     // bad value anywhere outranks a zero column.
     Eigen::VectorXd norms(c), scaledNorms(c);
-    Eigen::MatrixXd x(n, c);
+    // Columns a little apart from a multiple of 4 KiB, so that loads from one column are not
+    // taken for loads of the store just made to the next.
+    const int ld = n + ColumnPadding;
+    Eigen::MatrixXd x(ld, c);
     bool zeroColumn = false;
     double nextSquaredNorm = squaredEuclideanNorm(columns.col(0).data(), n);
     for (int j = 0; j < c; ++j) {
@@ -121,10 +125,11 @@ int fit(const double *data, const double *options, double *results)
 
     // Decomposed in place: x holds the factors afterwards, qty becomes Q' y.
     Eigen::VectorXd qty = y;
-    const PivotedQr qr = decomposePivotedQr(x.data(), n, c, scaledNorms.data(), qty.data());
+    const PivotedQr qr = decomposePivotedQr(x.data(), n, c, ld, scaledNorms.data(), qty.data());
     if (qr.rank(x.data(), RankTolerance) < c)
         return Collinear;
-    const Eigen::Map<const Eigen::MatrixXd> factors(x.data(), n, c);
+    const Eigen::Map<const Eigen::MatrixXd, 0, Eigen::OuterStride<>> factors(x.data(), n, c,
+                                                                            Eigen::OuterStride<>(ld));
     factors.topLeftCorner(c, c).triangularView<Eigen::Upper>().solveInPlace(qty.topRows(c));
     Eigen::VectorXd scaledCoef(c);
     for (int i = 0; i < c; ++i)

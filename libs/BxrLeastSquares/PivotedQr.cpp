@@ -247,9 +247,11 @@ double divideAndMeasure(const double *a, double divisor, double *out, int n, con
 class Decomposition
 {
 public:
-    Decomposition(double *a, int rows, int cols, const double *colNorms, double *rhs)
+    Decomposition(double *a, int rows, int cols, int leadingDimension, const double *colNorms,
+                  double *rhs)
         : m_a(a)
         , m_rows(rows)
+        , m_ld(leadingDimension)
         , m_cols(cols)
         , m_size(std::min(rows, cols))
         , m_rhs(rhs)
@@ -272,6 +274,7 @@ public:
         m_normDowndateThreshold = std::sqrt(eps);
         m_qr.rows = rows;
         m_qr.cols = cols;
+        m_qr.leadingDimension = leadingDimension;
         m_qr.hCoeffs.assign(m_size, 0.0);
         m_qr.nonzeroPivots = m_size;
         m_qr.maxPivot = 0.0;
@@ -302,7 +305,7 @@ public:
     }
 
 private:
-    double *column(int j) const { return m_a + static_cast<std::size_t>(j) * m_rows; }
+    double *column(int j) const { return m_a + static_cast<std::size_t>(j) * m_ld; }
 
     // The column of the largest remaining norm, the first of equals, moves to k.
     void choosePivot(int k)
@@ -475,7 +478,7 @@ private:
     }
 
     double *m_a;
-    int m_rows, m_cols, m_size;
+    int m_rows, m_ld, m_cols, m_size;
     double *m_rhs;
     std::vector<double> m_updated, m_direct; // Eigen's m_colNormsUpdated and m_colNormsDirect
     std::vector<double> m_t;                 // a column's coefficient of the reflector it owes
@@ -503,13 +506,15 @@ int PivotedQr::rank(const double *factors, double threshold) const
     const double premultiplied = std::fabs(maxPivot) * threshold;
     int result = 0;
     for (int i = 0; i < nonzeroPivots; ++i)
-        result += std::fabs(factors[static_cast<std::size_t>(i) * rows + i]) > premultiplied;
+        result += std::fabs(factors[static_cast<std::size_t>(i) * leadingDimension + i])
+                  > premultiplied;
     return result;
 }
 
-PivotedQr decomposePivotedQr(double *a, int rows, int cols, const double *colNorms, double *rhs)
+PivotedQr decomposePivotedQr(double *a, int rows, int cols, int leadingDimension,
+                             const double *colNorms, double *rhs)
 {
-    return Decomposition(a, rows, cols, colNorms, rhs).run();
+    return Decomposition(a, rows, cols, leadingDimension, colNorms, rhs).run();
 }
 
 double divideAndMeasure(const double *a, double divisor, double *out, int n, const double *next,

@@ -15,6 +15,7 @@ struct PivotedQr
 {
     int rows = 0;
     int cols = 0;
+    int leadingDimension = 0;
     // Householder coefficients tau, one a step.
     std::vector<double> hCoeffs;
     // Column k of the factors is column permutation[k] of the matrix passed.
@@ -30,13 +31,15 @@ struct PivotedQr
     int rank(const double *factors, double threshold) const;
 };
 
-// Factorises the rows x cols column-major matrix `a` (leading dimension rows, rows >= 1,
-// cols >= 1), which afterwards holds R on and above the diagonal and the reflectors below it.
+// Factorises the rows x cols column-major matrix `a` (column j at a + j * leadingDimension,
+// leadingDimension >= rows >= 1, cols >= 1), which afterwards holds R on and above the diagonal
+// and the reflectors below it.
 // `colNorms` (cols values, not kept) are the Euclidean norms of a's columns as
 // squaredEuclideanNorm gives them. When `rhs` (rows values) is not null it is replaced by Q' rhs
 // over the first nonzeroPivots reflectors, as Eigen's solve() forms it. Nothing is thrown but
 // std::bad_alloc.
-PivotedQr decomposePivotedQr(double *a, int rows, int cols, const double *colNorms, double *rhs);
+PivotedQr decomposePivotedQr(double *a, int rows, int cols, int leadingDimension,
+                             const double *colNorms, double *rhs);
 
 // The sum of the squares of v[0..n) in the order Eigen's squaredNorm() adds them in an SSE2
 // build (0 for n = 0).

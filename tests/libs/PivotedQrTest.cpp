@@ -108,7 +108,8 @@ TEST(PivotedQr, MatchesEigenColumnPivotingBitForBit)
         for (int j = 0; j < cols; ++j)
             norms[j] = std::sqrt(squaredEuclideanNorm(ours.col(j).data(), rows));
         Eigen::VectorXd qty = y;
-        const PivotedQr qr = decomposePivotedQr(ours.data(), rows, cols, norms.data(), qty.data());
+        const PivotedQr qr
+            = decomposePivotedQr(ours.data(), rows, cols, rows, norms.data(), qty.data());
 
         EXPECT_TRUE(sameBits(ours.data(), expected.data(), ours.size()));
         ASSERT_EQ(static_cast<Eigen::Index>(qr.hCoeffs.size()), reference.hCoeffs().size());
@@ -119,6 +120,20 @@ TEST(PivotedQr, MatchesEigenColumnPivotingBitForBit)
         EXPECT_EQ(qr.maxPivot, reference.maxPivot());
         EXPECT_EQ(qr.rank(ours.data(), 1e-7), reference.rank());
         EXPECT_TRUE(sameBits(qty.data(), expectedQty.data(), rows));
+
+        // Columns further apart than their length give the same factors.
+        const int ld = rows + 5;
+        Eigen::MatrixXd padded = Eigen::MatrixXd::Constant(ld, cols, 7.0);
+        padded.topRows(rows) = c.a;
+        Eigen::VectorXd paddedQty = y;
+        const PivotedQr apart
+            = decomposePivotedQr(padded.data(), rows, cols, ld, norms.data(), paddedQty.data());
+        const Eigen::MatrixXd paddedFactors = padded.topRows(rows);
+        EXPECT_TRUE(sameBits(paddedFactors.data(), expected.data(), expected.size()));
+        EXPECT_TRUE((padded.bottomRows(5).array() == 7.0).all()) << "wrote into the padding";
+        EXPECT_TRUE(sameBits(paddedQty.data(), expectedQty.data(), rows));
+        EXPECT_EQ(apart.permutation, qr.permutation);
+        EXPECT_EQ(apart.rank(padded.data(), 1e-7), reference.rank());
     }
 }
 
