@@ -176,6 +176,37 @@ TEST(Sheet, RowsMoveAcrossEmptyRowsAndOffTheEnd)
     EXPECT_EQ(s.lastUsedRow(), 0);
 }
 
+// Readers append cells in file order, which is mostly but not always sorted: every order must
+// give the sheet touch() gives.
+TEST(Sheet, AppendedCellsLandWhereTouchedOnesDo)
+{
+    const std::pair<int, int> places[] = {{3, 2}, {3, 5}, {3, 5}, {3, 1}, {1, 4},
+                                          {3, 7}, {4, 256}, {4, 257}, {0, 1}, {4, 3}};
+    Sheet appended, touched;
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        const auto [row, col] = places[i];
+        SCOPED_TRACE(testing::Message() << row << "," << col);
+        Cell *a = appended.appendCell(row, col);
+        Cell *t = touched.touch(row, col);
+        ASSERT_EQ(a == nullptr, t == nullptr);
+        if (a) {
+            a->number = t->number = static_cast<double>(i);
+            EXPECT_EQ(a->column, col);
+        }
+    }
+    ASSERT_EQ(appended.rows().size(), touched.rows().size());
+    for (std::size_t r = 0; r < touched.rows().size(); ++r) {
+        const Sheet::Row &x = appended.rows()[r], &y = touched.rows()[r];
+        EXPECT_EQ(x.index, y.index);
+        ASSERT_EQ(x.cells.size(), y.cells.size());
+        for (std::size_t c = 0; c < y.cells.size(); ++c) {
+            EXPECT_EQ(x.cells[c].column, y.cells[c].column);
+            EXPECT_EQ(x.cells[c].number, y.cells[c].number);
+        }
+    }
+    EXPECT_EQ(touched.cell(3, 5)->number, 2); // the second write to a place wins
+}
+
 TEST(WorkbookControl, InCellEditingRaisesTheInputScreensEvents)
 {
     WorkbookControl c;
