@@ -1,5 +1,6 @@
 #include "libs/BxrLeastSquares/BxrLeastSquares.h"
 
+#include "libs/BxrLeastSquares/PivotedQr.h"
 #include "libs/common/DataMatrix.h"
 
 #define BOOST_MATH_DOMAIN_ERROR_POLICY errno_on_error
@@ -10,6 +11,7 @@
 
 #include <Eigen/Dense>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -20,6 +22,7 @@ constexpr int MaxParameters = 25;
 constexpr double RankTolerance = 1e-7;
 constexpr double ExactFitTolerance = 64 * 2.220446049250313e-16;
 constexpr double Pi = 3.14159265358979323846;
+constexpr int ColumnPadding = 8;
 
 enum Status { Ok = 0, Collinear = 1, BadInput = 2, NoResidualDf = 3, ExactFit = 4, Failed = 5 };
 
@@ -46,6 +49,31 @@ double twoSidedT(double t, double df)
     return 2.0 * boost::math::cdf(boost::math::complement(dist, std::fabs(t)));
 }
 
+// X b for the parameter columns as passed, each sum taken in column order as Eigen's
+// column-major matrix-vector product takes it; a block of rows at a time, so that the partial
+// sums stay in cache while the columns stream past.
+Eigen::VectorXd fittedValues(const DataMatrix &matrix, int n, const Eigen::VectorXd &coef)
+{
+    constexpr int BlockRows = 2048;
+    const int c = static_cast<int>(coef.size());
+    Eigen::VectorXd fitted(n);
+    double *f = fitted.data();
+    for (int r0 = 0; r0 < n; r0 += BlockRows) {
+        const int r1 = std::min(n, r0 + BlockRows);
+        for (int i = r0; i < r1; ++i)
+            f[i] = 0.0;
+        for (int j = 0; j < c; ++j) {
+            const double *a = matrix.column(FirstParameterColumn + j);
+            const double b = coef(j);
+            for (int i = r0; i < r1; ++i)
+                f[i] = a[i] * b + f[i];
+        }
+        for (int i = r0; i < r1; ++i)
+            f[i] = 0.0 + f[i];
+    }
+    return fitted;
+}
+
 int fit(const double *data, const double *options, double *results)
 {
     const DataMatrix matrix(data);
@@ -67,28 +95,49 @@ int fit(const double *data, const double *options, double *results)
     Eigen::VectorXd y = Eigen::Map<const Eigen::VectorXd>(matrix.column(2), n) / scale;
     if (!y.allFinite())
         return BadInput;
-    Eigen::VectorXd norms(c);
+    // Equilibrated columns, so that the rank decision does not depend on their units; each is
+    // divided, and its norm taken for the pivoting, while the next column's norm is formed. A
+    // bad value anywhere outranks a zero column.
+    Eigen::VectorXd norms(c), scaledNorms(c);
+    // Columns a little apart from a multiple of 4 KiB, so that loads from one column are not
+    // taken for loads of the store just made to the next.
+    const int ld = n + ColumnPadding;
+    Eigen::MatrixXd x(ld, c);
+    bool zeroColumn = false;
+    double nextSquaredNorm = squaredEuclideanNorm(columns.col(0).data(), n);
     for (int j = 0; j < c; ++j) {
-        norms(j) = columns.col(j).norm();
+        norms(j) = std::sqrt(nextSquaredNorm);
         if (!std::isfinite(norms(j)) && !columns.col(j).allFinite())
             return BadInput;
-    }
-    // Equilibrated columns, so that the rank decision does not depend on their units.
-    Eigen::MatrixXd x(n, c);
-    for (int j = 0; j < c; ++j) {
         if (!(norms(j) > 0.0))
-            return Collinear;
-        x.col(j) = columns.col(j) / norms(j);
+            zeroColumn = true;
+        const double *next = j + 1 < c ? columns.col(j + 1).data() : nullptr;
+        if (zeroColumn) {
+            if (next)
+                nextSquaredNorm = squaredEuclideanNorm(next, n);
+            continue;
+        }
+        scaledNorms(j) = std::sqrt(divideAndMeasure(columns.col(j).data(), norms(j),
+                                                    x.col(j).data(), n, next, &nextSquaredNorm));
     }
-    // Decomposed in place: x holds the factors afterwards.
-    Eigen::ColPivHouseholderQR<Eigen::Ref<Eigen::MatrixXd>> qr(x);
-    qr.setThreshold(RankTolerance);
-    if (qr.rank() < c)
+    if (zeroColumn)
         return Collinear;
 
-    const Eigen::VectorXd scaledCoef = qr.solve(y);
+    // Decomposed in place: x holds the factors afterwards, qty becomes Q' y.
+    Eigen::VectorXd qty = y;
+    const PivotedQr qr = decomposePivotedQr(x.data(), n, c, ld, scaledNorms.data(), qty.data());
+    if (qr.rank(x.data(), RankTolerance) < c)
+        return Collinear;
+    const Eigen::Map<const Eigen::MatrixXd, 0, Eigen::OuterStride<>> factors(x.data(), n, c,
+                                                                            Eigen::OuterStride<>(ld));
+    factors.topLeftCorner(c, c).triangularView<Eigen::Upper>().solveInPlace(qty.topRows(c));
+    Eigen::VectorXd scaledCoef(c);
+    for (int i = 0; i < c; ++i)
+        scaledCoef(qr.permutation[i]) = qty(i);
+
     // The fitted values from the columns as passed, with the coefficients in their units.
-    const Eigen::VectorXd fitted = columns * (scaledCoef.array() / norms.array()).matrix();
+    const Eigen::VectorXd unitCoef = (scaledCoef.array() / norms.array()).matrix();
+    const Eigen::VectorXd fitted = fittedValues(matrix, n, unitCoef);
     const Eigen::VectorXd resid = y - fitted;
 
     // Back to the units of the data passed.
@@ -121,12 +170,14 @@ int fit(const double *data, const double *options, double *results)
 
     // Covariance of the scaled coefficients: sigma^2 P (R'R)^-1 P', then undo the column
     // scaling (b_j = scaledCoef_j / norm_j) and the scale of y.
-    const Eigen::MatrixXd r = qr.matrixR().topLeftCorner(c, c).triangularView<Eigen::Upper>();
+    const Eigen::MatrixXd r = factors.topLeftCorner(c, c).triangularView<Eigen::Upper>();
     const Eigen::MatrixXd rInv
         = r.triangularView<Eigen::Upper>().solve(Eigen::MatrixXd::Identity(c, c));
     const Eigen::MatrixXd unscaledCov = rInv * rInv.transpose();
-    const Eigen::MatrixXd cov
-        = qr.colsPermutation() * unscaledCov * qr.colsPermutation().transpose();
+    Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int> permutation(c);
+    for (int i = 0; i < c; ++i)
+        permutation.indices()(i) = qr.permutation[i];
+    const Eigen::MatrixXd cov = permutation * unscaledCov * permutation.transpose();
 
     std::vector<double> coef(c), tValue(c), pValue(c);
     for (int j = 0; j < c; ++j) {
