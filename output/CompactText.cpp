@@ -8,20 +8,17 @@ void CompactText::assignAny(std::string_view text)
     if (n > MaxSize)
         throw std::length_error("a cell text beyond 4 GiB");
     if (n <= InlineCapacity) {
-        const std::less<const char *> before;
         if (onHeap()) {
             // The text may lie in the block: copy it out before freeing the block.
             char *block = heapPointer();
-            copyShort(m_bytes, text.data(), n);
+            setInPlace(text);
             delete[] block;
-        } else if (!before(text.data(), m_bytes + sizeof m_bytes)
-                   || !before(m_bytes, text.data() + n)) {
-            copyShort(m_bytes, text.data(), n);
         } else {
-            std::memmove(m_bytes, text.data(), n); // a part of this very text
+            // assign() keeps every other short text in place itself: this one is a part of this
+            // very text.
+            std::memmove(m_bytes, text.data(), n);
+            markInPlace(n);
         }
-        m_bytes[n] = '\0';
-        m_bytes[TagByte] = static_cast<char>(InlineCapacity - n);
         return;
     }
     char *block = new char[n + 1];

@@ -72,14 +72,8 @@ public:
     void assign(std::string_view text)
     {
         // The common case inline: a short text from elsewhere into a text in place.
-        const std::size_t n = text.size();
-        const std::less<const char *> before;
-        if (n <= InlineCapacity && !onHeap()
-            && (!before(text.data(), m_bytes + sizeof m_bytes)
-                || !before(m_bytes, text.data() + n))) {
-            copyShort(m_bytes, text.data(), n);
-            m_bytes[n] = '\0';
-            m_bytes[TagByte] = static_cast<char>(InlineCapacity - n);
+        if (text.size() <= InlineCapacity && !onHeap() && outsideBytes(text)) {
+            setInPlace(text);
             return;
         }
         assignAny(text);
@@ -172,11 +166,13 @@ private:
         std::memcpy(&p, m_bytes, sizeof p);
         return p;
     }
-    void setEmpty() noexcept
+    // Marks the first n <= InlineCapacity bytes of m_bytes as the text, in place.
+    void markInPlace(std::size_t n) noexcept
     {
-        m_bytes[0] = '\0';
-        m_bytes[TagByte] = static_cast<char>(InlineCapacity);
+        m_bytes[n] = '\0';
+        m_bytes[TagByte] = static_cast<char>(InlineCapacity - n);
     }
+    void setEmpty() noexcept { markInPlace(0); }
     void release() noexcept
     {
         if (onHeap())
@@ -203,6 +199,20 @@ private:
                 to[i] = from[i];
         }
     }
+    bool outsideBytes(std::string_view text) const noexcept
+    {
+        const std::less<const char *> before;
+        return !before(text.data(), m_bytes + sizeof m_bytes)
+               || !before(m_bytes, text.data() + text.size());
+    }
+    // Keeps a text of at most InlineCapacity bytes, lying outside m_bytes, in place; whatever
+    // m_bytes held (a heap pointer included) is overwritten, not released.
+    void setInPlace(std::string_view text) noexcept
+    {
+        copyShort(m_bytes, text.data(), text.size());
+        markInPlace(text.size());
+    }
+    // assign() for the other cases: a heap text on either side, or a part of this very text.
     void assignAny(std::string_view text);
     void construct(std::string_view text)
     {
