@@ -414,7 +414,7 @@ BookFileResult readSheet(RecordReader &in, const Globals &g,
                      + std::to_string(xfFormat.size()) + " formats";
             return nullptr;
         }
-        Cell *c = sheet.appendCell(static_cast<int>(row) + 1, static_cast<int>(col) + 1);
+        Cell *c = sheet.touch(static_cast<int>(row) + 1, static_cast<int>(col) + 1);
         if (!c) {
             detail = recordAt(r) + ": cell outside the sheet";
             return nullptr;

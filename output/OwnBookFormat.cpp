@@ -117,7 +117,7 @@ bool readFormat(Archive &a, CellFormat &f)
         }
         if (valueBytes > static_cast<std::size_t>(end - p) - HeadBytes)
             break;
-        Cell *c = s.appendCell(row, col);
+        Cell *c = s.touch(row, col);
         c->kind = static_cast<CellKind>(kind);
         c->format = static_cast<std::uint32_t>(format);
         if (kind == static_cast<int>(CellKind::Number))

@@ -48,7 +48,7 @@ const Cell *Sheet::cell(int row, int column) const
     return it != r->cells.end() && it->column == column ? &*it : nullptr;
 }
 
-Cell *Sheet::touch(int row, int column)
+Cell *Sheet::touchAnywhere(int row, int column)
 {
     if (row < 1 || row > MaxRows || column < 1 || column > MaxColumns)
         return nullptr;

@@ -97,11 +97,10 @@ public:
     const Cell *cell(int row, int column) const;
     // The cell at (row, column), created empty with format 0 when absent. Outside 1..MaxRows and
     // 1..MaxColumns it returns null.
-    Cell *touch(int row, int column);
-    // touch() for a reader that writes cells in order: the common case, a cell after the last
-    // one of the last row with room left, is kept inline.
-    Cell *appendCell(int row, int column)
+    Cell *touch(int row, int column)
     {
+        // Cells mostly arrive in order: one after the last of the last row, with room left, is
+        // added here, inline.
         if (!m_rows.empty() && m_rows.back().index == row && column <= MaxColumns) {
             std::vector<Cell> &cells = m_rows.back().cells;
             if (!cells.empty() && cells.back().column < column
@@ -111,7 +110,7 @@ public:
                 return &c;
             }
         }
-        return touch(row, column);
+        return touchAnywhere(row, column);
     }
     void removeCell(int row, int column);
 
@@ -149,6 +148,8 @@ public:
     const std::vector<Row> &rows() const { return m_rows; }
 
 private:
+    // touch() for every other place.
+    Cell *touchAnywhere(int row, int column);
     // The first stored row whose index is `row` or more.
     std::vector<Row>::iterator lowerRow(int row);
     // The stored row, or null.

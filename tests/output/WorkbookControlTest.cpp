@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "output/BookDump.h"
 #include "output/OutputFileNames.h"
 
@@ -176,35 +178,42 @@ TEST(Sheet, RowsMoveAcrossEmptyRowsAndOffTheEnd)
     EXPECT_EQ(s.lastUsedRow(), 0);
 }
 
-// Readers append cells in file order, which is mostly but not always sorted: every order must
-// give the sheet touch() gives.
-TEST(Sheet, AppendedCellsLandWhereTouchedOnesDo)
+// Readers write cells in file order, which is mostly but not always sorted; in-order cells take
+// a shorter way than the others. Every order must give sorted rows and cells, the last write to
+// a place winning, and nothing outside the sheet.
+TEST(Sheet, CellsWrittenInAnyOrderLandSortedOnce)
 {
     const std::pair<int, int> places[] = {{3, 2}, {3, 5}, {3, 5}, {3, 1}, {1, 4},
                                           {3, 7}, {4, 256}, {4, 257}, {0, 1}, {4, 3}};
-    Sheet appended, touched;
+    Sheet s;
+    std::map<std::pair<int, int>, double> expected;
     for (std::size_t i = 0; i < std::size(places); ++i) {
         const auto [row, col] = places[i];
         SCOPED_TRACE(testing::Message() << row << "," << col);
-        Cell *a = appended.appendCell(row, col);
-        Cell *t = touched.touch(row, col);
-        ASSERT_EQ(a == nullptr, t == nullptr);
-        if (a) {
-            a->number = t->number = static_cast<double>(i);
-            EXPECT_EQ(a->column, col);
+        const bool inside = row >= 1 && row <= Sheet::MaxRows && col >= 1
+                            && col <= Sheet::MaxColumns;
+        Cell *c = s.touch(row, col);
+        ASSERT_EQ(c != nullptr, inside);
+        if (c) {
+            EXPECT_EQ(c->column, col);
+            c->number = static_cast<double>(i);
+            expected[{row, col}] = c->number;
         }
     }
-    ASSERT_EQ(appended.rows().size(), touched.rows().size());
-    for (std::size_t r = 0; r < touched.rows().size(); ++r) {
-        const Sheet::Row &x = appended.rows()[r], &y = touched.rows()[r];
-        EXPECT_EQ(x.index, y.index);
-        ASSERT_EQ(x.cells.size(), y.cells.size());
-        for (std::size_t c = 0; c < y.cells.size(); ++c) {
-            EXPECT_EQ(x.cells[c].column, y.cells[c].column);
-            EXPECT_EQ(x.cells[c].number, y.cells[c].number);
+    std::map<std::pair<int, int>, double> stored;
+    int previousRow = 0;
+    for (const Sheet::Row &r : s.rows()) {
+        EXPECT_GT(r.index, previousRow);
+        previousRow = r.index;
+        int previousCol = 0;
+        for (const Cell &c : r.cells) {
+            EXPECT_GT(c.column, previousCol);
+            previousCol = c.column;
+            stored[{r.index, c.column}] = c.number;
         }
     }
-    EXPECT_EQ(touched.cell(3, 5)->number, 2); // the second write to a place wins
+    EXPECT_EQ(stored, expected);
+    EXPECT_EQ(s.cell(3, 5)->number, 2); // the second write to a place wins
 }
 
 TEST(WorkbookControl, InCellEditingRaisesTheInputScreensEvents)
