@@ -88,7 +88,7 @@ public:
         for (Eigen::Index start = 0; start < n; start += block) {
             const Eigen::Index rows = std::min(block, n - start);
             const auto xb = m_x.middleRows(start, rows);
-            index.head(rows).noalias() = xb * gamma;
+            addBlockIndex(xb, gamma, index.data());
             for (Eigen::Index i = 0; i < rows; ++i) {
                 const Eigen::Index row = start + i;
                 if (m_uncensored[static_cast<std::size_t>(row)]) {
